@@ -1,0 +1,58 @@
+// Small arithmetic, with the exact rounding that games depend on.
+#pragma once
+
+namespace quendral {
+
+// An id, slot or record number that names nothing.
+constexpr int none = -1;
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// Unlike std::clamp these allow low > high, and the upper bound then wins.
+constexpr int clampint(int value, int low, int high) {
+    if (value > high) return high;
+    return value < low ? low : value;
+}
+constexpr double clampfloat(double value, double low, double high) {
+    if (value > high) return high;
+    return value < low ? low : value;
+}
+
+constexpr int larger(int a, int b) {
+    return a > b ? a : b;
+}
+constexpr int smaller(int a, int b) {
+    return a < b ? a : b;
+}
+constexpr bool inrange(int value, int low, int high) {
+    return low <= value && value <= high;
+}
+constexpr int sign(int value) {
+    return larger(smaller(value, 1), -1);
+}
+
+// Defined for every int: the most negative one stays as it is.
+constexpr int magnitude(int value) {
+    return value < 0 ? -value : value;
+}
+
+// Division towards minus infinity, by a positive divisor, and its remainder.
+constexpr int floordiv(int value, int divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+constexpr int floormod(int value, int divisor) {
+    return value - floordiv(value, divisor) * divisor;
+}
+
+// value + step, wrapped once into low..high.
+int wrapstep(int value, int low, int high, int step);
+
+// The nearest int, ties to even. Both give INT32_MIN for what does not fit, NaN included.
+int roundint(long double value);
+int floorint(long double value);
+
+}  // namespace quendral

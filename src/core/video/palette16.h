@@ -1,0 +1,23 @@
+// The 16-colour palettes that sprites are drawn through, and their cache.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/video/sprite_type.h"
+
+namespace quendral {
+
+using Palette16 = std::array<std::uint8_t, 16>;  // master-palette indices
+
+// One reference to a cached palette; empty when there was none to fetch.
+using PaletteRef = std::shared_ptr<const Palette16>;
+
+// A number below 0 asks for the default palette of that picture.
+PaletteRef fetchpalette16(const std::string& path, int number, SpriteType type, int picture);
+void releasepalette16(PaletteRef& palette);
+void clearpalettecache();
+
+}  // namespace quendral

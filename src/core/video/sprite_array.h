@@ -1,0 +1,29 @@
+// The older way to draw sprites: their raw 4-bit bytes are parked in a page and drawn from there.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/video/palette16.h"
+
+namespace quendral {
+
+struct SpriteArray {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;  // column by column, two pixels to a byte, high half first
+};
+
+// The palette slots of these pictures. The map and the battle each have their own stretch.
+inline std::array<Palette16, 56> pal16;
+
+// Reads on from byte x of `row` into the rows below.
+SpriteArray getspritebytes(int x, int row, int width, int height, int page);
+
+void drawspritearray(const SpriteArray& sprite, const Palette16& palette, int x, int y, int page,
+                     bool transparent = true);
+void drawspritearrayflipped(const SpriteArray& sprite, const Palette16& palette, int x, int y,
+                            int page, bool transparent = true);
+
+}  // namespace quendral

@@ -1,0 +1,34 @@
+// The program's one window. Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace quendral::platform {
+
+struct WindowMode {
+    int width = 0;
+    int height = 0;
+    bool indexed = true;  // one palette index per pixel; otherwise one 0xFFRRGGBB value
+    bool fullscreen = false;
+};
+
+// The window's pixels, rows of `width` back to back. Only the span that suits the mode is filled.
+struct FrameBuffer {
+    std::span<std::uint8_t> indices;
+    std::span<std::uint32_t> colors;
+};
+
+// Opens the window, or changes its mode. False when there is no display.
+bool open_window(const WindowMode& mode);
+void set_window_title(const std::string& title);
+
+FrameBuffer frame_buffer();
+void show_frame();
+
+// An indexed window takes the new colours at once, without waiting for the next frame.
+void set_window_palette(const std::array<std::uint32_t, 256>& colors);
+
+}  // namespace quendral::platform
