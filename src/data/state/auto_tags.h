@@ -1,0 +1,12 @@
+// The tags that heroes and items name to be kept in step with the party and the inventory.
+#pragma once
+
+namespace quendral {
+
+// Reads which tags those are. Once per game.
+void buildtagtables();
+
+void setherotags();
+void setitemtags();
+
+}  // namespace quendral

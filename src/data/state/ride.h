@@ -1,0 +1,20 @@
+// The vehicle being ridden.
+#pragma once
+
+#include "data/records/vehicle.h"
+
+namespace quendral {
+
+enum class RidePhase { Boarding, Rising, Sinking, DismountTest, Leaving, WalkingAshore };
+
+struct VehicleState {
+    bool riding = false;
+    int npc = 0;  // always a valid index
+    Flags<RidePhase> phase;
+    int walking_speed = 0;  // the leader's, before mounting
+    VehicleDef vehicle;
+};
+
+inline VehicleState ride;
+
+}  // namespace quendral
