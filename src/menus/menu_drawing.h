@@ -1,0 +1,20 @@
+// Laying out and drawing menus.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "core/ui/entry.h"
+#include "data/records/menu.h"
+
+namespace quendral {
+
+void render_menu(const MenuDef& menu, MenuView& view, int page);
+void reset_menu_view(MenuView& view, const MenuDef& menu);
+std::string item_caption_text(const MenuEntry& item, const MenuDef& menu);
+
+// A plain list of texts.
+void draw_string_menu(std::span<const std::string> texts, const MenuView& view, int x, int y,
+                      int page, bool outlined, bool no_selection);
+
+}  // namespace quendral
