@@ -30,7 +30,8 @@ enum class Ui {
     SecondBoxFill,
     SecondBoxBorder,
 };
-using UIColorTable = EnumArray<Ui, int, 48>;
+constexpr int ui_color_count = 48;
+using UIColorTable = EnumArray<Ui, int, ui_color_count>;
 
 inline UIColorTable uicolors;
 

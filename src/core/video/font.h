@@ -7,6 +7,7 @@
 namespace quendral {
 
 constexpr int char_width = 8;
+constexpr int char_height = 8;
 
 // Four words per character, as a font lump stores them: two columns per word, low byte first, with
 // bit r of a column the pixel in row r.
