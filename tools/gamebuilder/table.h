@@ -11,7 +11,8 @@ namespace quendral {
 template <class Record>
 class Table {
 public:
-    explicit Table(int count = 0, Record blank = {})
+    Table() = default;
+    explicit Table(int count, Record blank = {})
         : blank(std::move(blank)), records(static_cast<std::size_t>(count), this->blank) {}
 
     Record& operator[](int n) {
@@ -33,7 +34,7 @@ public:
     auto end() const { return records.end(); }
 
 private:
-    Record blank;
+    Record blank{};
     std::deque<Record> records;
 };
 

@@ -14,6 +14,7 @@ enum class Gen {
     TitleBackdrop,
     TitleSong,
     VictorySong,
+    PasswordForm = 5,  // the edit password has further words, which only the upgrade knows
     LastHeroPicture = 26,
     LastSmallEnemyPicture,
     LastMediumEnemyPicture,
@@ -86,6 +87,7 @@ using GeneralData = EnumArray<Gen, int, general_words>;
 inline GeneralData gen;
 
 constexpr int current_format_version = 6;
+constexpr int newest_password_form = 256;
 
 // The bits of Gen::Options, then those of Gen::MoreOptions.
 enum class GameOption {
