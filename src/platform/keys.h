@@ -21,7 +21,7 @@ enum class Key : int {
     ScrollLock = 70,
     Home = 71, Up, PageUp, KeypadMinus, Left, Keypad5, Right, KeypadPlus,
     End = 79, Down, PageDown, Insert, Delete,
-    F11 = 87, F12,
+    IsoBackslash = 86, F11, F12,
 };
 // clang-format on
 

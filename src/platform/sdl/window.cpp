@@ -1,0 +1,164 @@
+#include "platform/window.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "platform/sdl/backend.h"
+
+namespace quendral::platform {
+namespace {
+
+struct Window {
+    SdlHandle<SDL_Window, SDL_DestroyWindow> handle;
+    WindowMode mode;
+    std::vector<std::uint8_t> indices;
+    std::vector<std::uint32_t> colors;  // what is shown, in indexed mode too
+    std::array<std::uint32_t, 256> palette{};
+    SdlHandle<SDL_Surface, SDL_FreeSurface> picture;  // a view of `colors`
+
+    ~Window() {
+        picture.reset();
+        handle.reset();
+        SDL_Quit();
+    }
+};
+
+Window window;
+
+// With no display SDL falls back on a driver that shows nothing, and calls that success.
+bool driver_is_invisible(std::string_view driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked != nullptr && *asked != '\0') return false;
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+bool start_video() {
+    catch_close_signals();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver_is_invisible(driver)) return false;
+    // OpenGL costs several times the memory and CPU of a plain copy, but some drivers, Wayland for
+    // one, have no other way to show a surface.
+    if (driver == "x11" || driver == "offscreen") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    // Keys are read by position; an input method must not swallow them.
+    SDL_StopTextInput();
+    return true;
+}
+
+Uint32 fullscreen_flag(const WindowMode& mode) {
+    return mode.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+}
+
+bool create_window(const WindowMode& mode) {
+    if (!start_video()) return false;
+    window.handle.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         mode.width, mode.height, fullscreen_flag(mode)));
+    return window.handle != nullptr;
+}
+
+void change_window(const WindowMode& mode) {
+    SDL_SetWindowFullscreen(sdl_window(), fullscreen_flag(mode));
+    SDL_SetWindowSize(sdl_window(), mode.width, mode.height);
+    // Or Alt+Enter, still held, would switch straight back.
+    release_keys();
+}
+
+void size_buffers(const WindowMode& mode) {
+    const int pixels = mode.width * mode.height;
+    window.indices.resize(mode.indexed ? pixels : 0);
+    window.colors.resize(pixels);
+    window.picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+        window.colors.data(), mode.width, mode.height, 32, mode.width * 4, SDL_PIXELFORMAT_RGB888));
+}
+
+// The largest centred rectangle of the picture's shape.
+SDL_Rect picture_area() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdl_window(), &width, &height);
+    const WindowMode& mode = window.mode;
+    const int fit_width = std::max(std::min(width, height * mode.width / mode.height), 1);
+    const int fit_height = std::max(std::min(height, width * mode.height / mode.width), 1);
+    return {(width - fit_width) / 2, (height - fit_height) / 2, fit_width, fit_height};
+}
+
+int to_frame(int position, int start, int shown_size, int size) {
+    return std::clamp(position - start, 0, shown_size - 1) * size / shown_size;
+}
+
+// Rounded up, so that to_frame leads back to the same pixel.
+int to_window(int position, int start, int shown_size, int size) {
+    return start + (std::clamp(position, 0, size - 1) * shown_size + size - 1) / size;
+}
+
+// Game text is one byte per character; SDL wants UTF-8.
+std::string latin1_to_utf8(const std::string& text) {
+    const SdlHandle<char, SDL_free> converted(
+        SDL_iconv_string("UTF-8", "ISO-8859-1", text.c_str(), text.size() + 1));
+    return converted ? converted.get() : "";
+}
+
+}  // namespace
+
+bool open_window(const WindowMode& mode) {
+    if (window.handle) {
+        change_window(mode);
+    } else if (!create_window(mode)) {
+        return false;
+    }
+    window.mode = mode;
+    size_buffers(mode);
+    return true;
+}
+
+void set_window_title(const std::string& title) {
+    if (window.handle) SDL_SetWindowTitle(sdl_window(), latin1_to_utf8(title).c_str());
+}
+
+FrameBuffer frame_buffer() {
+    if (window.mode.indexed) return {.indices = window.indices};
+    return {.colors = window.colors};
+}
+
+void show_frame() {
+    std::ranges::transform(window.indices, window.colors.begin(),
+                           [](std::uint8_t index) { return window.palette[index]; });
+    repaint_window();
+}
+
+void set_window_palette(const std::array<std::uint32_t, 256>& colors) {
+    window.palette = colors;
+    if (window.mode.indexed) show_frame();
+}
+
+SDL_Window* sdl_window() {
+    return window.handle.get();
+}
+
+void repaint_window() {
+    SDL_Surface* surface = window.handle ? SDL_GetWindowSurface(sdl_window()) : nullptr;
+    if (surface == nullptr) return;
+    SDL_Rect area = picture_area();
+    if (area.w != surface->w || area.h != surface->h) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+    SDL_BlitScaled(window.picture.get(), nullptr, surface, &area);
+    SDL_UpdateWindowSurface(sdl_window());
+}
+
+SDL_Point window_to_frame(SDL_Point point) {
+    const SDL_Rect area = picture_area();
+    return {to_frame(point.x, area.x, area.w, window.mode.width),
+            to_frame(point.y, area.y, area.h, window.mode.height)};
+}
+
+SDL_Point frame_to_window(SDL_Point point) {
+    const SDL_Rect area = picture_area();
+    return {to_window(point.x, area.x, area.w, window.mode.width),
+            to_window(point.y, area.y, area.h, window.mode.height)};
+}
+
+}  // namespace quendral::platform

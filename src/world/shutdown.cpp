@@ -1,0 +1,44 @@
+#include "world/shutdown.h"
+
+#include "core/audio/device.h"
+#include "core/audio/music.h"
+#include "core/io/files.h"
+#include "core/io/paths.h"
+#include "core/util/program_exit.h"
+#include "core/util/word_stack.h"
+#include "core/video/pages.h"
+#include "core/video/palette.h"
+#include "data/saves/work_files.h"
+#include "data/state/current_map.h"
+#include "world/song.h"
+
+namespace quendral {
+namespace {
+
+// The program may end before either folder is named, and no name would mean the current folder.
+void remove_work_folders() {
+    if (tempdir.empty()) return;
+    if (!playdir.empty()) clearworkfolders();
+    removedir(own_play_folder());
+    removedir(tempdir);
+}
+
+}  // namespace
+
+std::string own_play_folder() {
+    return tempdir + "playing.tmp";
+}
+
+void endprogram(bool fade, int status) {
+    fademusic(0);
+    if (fade) fadeout(0, 0, 0);
+    foemapfile = {};
+    freestack();
+    closeaudio();
+    setmusicvolume(musicvol);
+    remove_work_folders();
+    closegraphics();
+    throw ProgramExit{status};
+}
+
+}  // namespace quendral
