@@ -18,6 +18,8 @@ struct JoyConfig {
     int right_threshold = 0;
     JoyButton use_button = JoyButton::A;
     JoyButton menu_button = JoyButton::B;
+
+    bool is_down(JoyButton button) const { return button == JoyButton::A ? button_a : button_b; }
 };
 
 inline JoyConfig joystick;

@@ -6,6 +6,10 @@ namespace quendral {
 constexpr int default_tickms = 55;
 inline int tickms = default_tickms;
 
+// The naps that dowait and getkey take between two looks at the clock and the keys.
+constexpr int frame_nap_ms = 5;
+constexpr int key_nap_ms = 50;
+
 void setwait(int milliseconds);
 void dowait();
 

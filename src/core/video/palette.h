@@ -30,12 +30,16 @@ inline bool fadedin = false;  // the last fade was inward
 // The colours to show from the next presented page on.
 void setpalette(const MasterPalette& palette);
 
+// Sends the display those colours if it lacks them. The caller holds `inputlock`.
+void flushpalette();
+
 // Each takes about half a second.
 void fadetocolor(int red, int green, int blue);
 void fadetopalette(const MasterPalette& palette);
 void fadein();
 void fadeout(int red, int green, int blue);
 
+// Of entries that are equally near, the first.
 int nearestcolor(const MasterPalette& palette, int red, int green, int blue);
 
 }  // namespace quendral

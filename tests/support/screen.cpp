@@ -1,0 +1,139 @@
+#include "support/screen.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "core/input/controls.h"
+#include "core/ui/entry.h"
+#include "core/util/text.h"
+#include "core/video/display.h"
+#include "core/video/font.h"
+#include "core/video/palette.h"
+#include "data/records/palettes.h"
+#include "support/headless.h"
+
+namespace quendral {
+namespace {
+
+int window_zoom() {
+    return headless::window().mode.width / page_width;
+}
+
+const std::uint8_t* window_row(int y) {
+    const headless::Window& window = headless::window();
+    const int border_rows = (window.mode.height - page_height * window_zoom()) / 2;
+    return &window.indices.at((border_rows + y * window_zoom()) * window.mode.width);
+}
+
+// Offsets from a text's top left: the pixels that its glyphs set, and those they leave.
+struct TextShape {
+    std::vector<int> ink;
+    std::vector<int> paper;
+};
+
+TextShape shape_of(std::string_view text) {
+    TextShape shape;
+    for (int x = 0; x < textlength(text) * char_width; ++x) {
+        const int code = static_cast<unsigned char>(text[x / char_width]);
+        const int column = font[code * 4 + x % char_width / 2] >> (x % 2 * 8);
+        for (int y = 0; y < 8; ++y) {
+            ((column >> y & 1) != 0 ? shape.ink : shape.paper).push_back(y * page_width + x);
+        }
+    }
+    if (shape.ink.empty() || shape.paper.empty()) throw std::invalid_argument("invisible text");
+    return shape;
+}
+
+bool matches(const TextShape& shape, const std::uint8_t* corner, int color) {
+    const auto inked = [&](int offset) { return corner[offset] == color; };
+    return std::ranges::all_of(shape.ink, inked) && std::ranges::none_of(shape.paper, inked);
+}
+
+std::optional<TextSpot> search(std::string_view text, const VideoPage& picture,
+                               std::optional<int> wanted) {
+    const TextShape shape = shape_of(text);
+    const int first_ink = shape.ink.front();
+    const int first_paper = shape.paper.front();
+    const int last_x = page_width - textlength(text) * char_width;
+    for (int y = 0; y <= page_height - 8; ++y) {
+        const std::uint8_t* corner = &picture[y * page_width];
+        for (int x = 0; x <= last_x; ++x, ++corner) {
+            const int color = corner[first_ink];
+            if (corner[first_paper] == color || color != wanted.value_or(color)) continue;
+            if (matches(shape, corner, color)) return TextSpot{x, y, color};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Graphics::Graphics() {
+    gfxsetoption("zoom", 1);
+    opengraphics();
+    builtinpalette(masterpal);
+    setpalette(masterpal);
+    SetDefaultUIColors(uicolors);
+    loaddefaultfont(font);
+    setfont(font);
+    buildkeychars();
+    setdefaultcontrols();
+}
+
+Graphics::~Graphics() {
+    closegraphics();
+    headless::reset();
+}
+
+VideoPage screen() {
+    const int zoom = window_zoom();
+    VideoPage picture;
+    std::uint8_t* target = picture.data();
+    for (int y = 0; y < page_height; ++y) {
+        const std::uint8_t* row = window_row(y);
+        for (int x = 0; x < page_width; ++x) *target++ = row[x * zoom];
+    }
+    return picture;
+}
+
+int pixel(int x, int y) {
+    return window_row(y)[x * window_zoom()];
+}
+
+std::ostream& operator<<(std::ostream& out, const TextSpot& spot) {
+    return out << "(" << spot.x << ", " << spot.y << ") in colour " << spot.color;
+}
+
+std::optional<TextSpot> find_text(std::string_view text, const VideoPage& picture) {
+    return search(text, picture, std::nullopt);
+}
+
+bool shows(std::string_view text) {
+    return find_text(text).has_value();
+}
+
+bool shows(std::string_view text, Ui color) {
+    return search(text, screen(), uicolors[color]).has_value();
+}
+
+bool shows_selected(std::string_view text) {
+    return shows(text, Ui::Selected) || shows(text, Ui::SelectedBlink);
+}
+
+void save_screen(const std::string& path) {
+    std::ofstream file(path, std::ios::binary);
+    const auto put = [&](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) file.put(static_cast<char>(value >> shift));
+    };
+    constexpr int headers_size = 54;
+    constexpr int one_plane_of_32_bits = 32 << 16 | 1;
+    file << "BM";
+    for (int field : {headers_size + page_width * page_height * 4, 0, headers_size}) put(field);
+    for (int field : {40, page_width, -page_height, one_plane_of_32_bits, 0, 0, 0, 0, 0, 0})
+        put(field);
+    for (std::uint8_t index : screen()) put(headless::window().palette[index]);
+}
+
+}  // namespace quendral
