@@ -5,7 +5,7 @@
 
 namespace quendral {
 
-// All the experience that it takes to reach a level.
+// All the experience that it takes to reach a level, as far as an int can hold it.
 int experience_to_level(int level);
 
 // Active heroes with HP above 0.

@@ -32,4 +32,7 @@ inline bool mapwraps() {
 // Shows and hides the NPCs by their tags.
 void refresh_npc_visibility();
 
+// Frees every slot. The values that scripts keep with them stay.
+void ClearNPCInsts(NPCInsts& npcs);
+
 }  // namespace quendral

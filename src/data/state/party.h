@@ -31,8 +31,14 @@ struct HeroStats {
     int default_weapon = none;
 
     // The two rows of 17 words that saves and scripts know this record as.
+    static constexpr int first_look_word = 14;
+    static constexpr int weapon_word = 16;
+    static constexpr int row_words = 17;
     int read_word(int row, int word) const;
     void write_word(int row, int word, int value);
+
+    // The hero's own pictures, palettes and default weapon.
+    void take_looks(const HeroDef& def);
 };
 
 // One of a hero's battle commands.
@@ -76,6 +82,9 @@ inline bool occupied(int slot) {
 
 // Into an empty slot. A level below 0 leaves it to the hero's definition.
 void partyaddhero(int hero, int slot, int level = none);
+void takeherotraits(int slot, const HeroDef& def);
+
+// Reloads the party's map sprites too.
 void partyswap(int a, int b);
 
 // The first slot going from `first` to `last`, upward or downward, that suits; else none.
@@ -92,7 +101,8 @@ int slot_at_rank(int rank);
 int hero_at_rank(int rank);
 int rank_of_hero(int hero);
 
-// Text boxes and scripts share these. None of them leaves the active party empty.
+// Text boxes and scripts share these. None of them leaves the active party empty, and those that
+// change it reload its map sprites.
 void partyremovehero(int hero);
 void partyswapin(int hero);
 void partyswapout(int hero);
@@ -101,6 +111,7 @@ void refill_active_party();
 
 int statatlevel(int level, int at_level0, int at_level99);
 void computelevelmp(int slot, int level);
+bool learntbylevel(const SpellDef& spell, int level);
 int count_list_spells(int slot, int list);
 
 // A night at the inn.

@@ -6,6 +6,10 @@
 namespace quendral {
 
 constexpr int tag_count = 2048;
+constexpr int first_free_tag = 2;
+
+// The last 16 tags are neither saved nor cleared between plays.
+constexpr int saved_tag_words = 127;
 
 // Tags 0 and 1 are reserved. A tag out of range reads as clear and cannot be set.
 inline Flags<int, tag_count / 16> tag;
