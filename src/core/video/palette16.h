@@ -18,6 +18,10 @@ using PaletteRef = std::shared_ptr<const Palette16>;
 // A number below 0 asks for the default palette of that picture.
 PaletteRef fetchpalette16(const std::string& path, int number, SpriteType type, int picture);
 void releasepalette16(PaletteRef& palette);
+
+// A key is the lump's name without its folder, "#", the palette's number, ":" and the picture whose
+// default it is, or 0. A released palette stays cached until its slot is needed.
+PaletteRef findcachedpalette(const std::string& key);
 void clearpalettecache();
 
 }  // namespace quendral

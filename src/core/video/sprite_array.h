@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/io/words.h"
 #include "core/video/palette16.h"
 
 namespace quendral {
@@ -20,10 +21,23 @@ inline std::array<Palette16, 56> pal16;
 
 // Reads on from byte x of `row` into the rows below.
 SpriteArray getspritebytes(int x, int row, int width, int height, int page);
+void putspritebytes(const SpriteArray& sprite, int x, int row, int page);
+
+// From the low four bits of the pixels of a picture on a page.
+SpriteArray grabspritearray(int x, int y, int width, int height, int page);
+
+// From the words that a stored picture was read into.
+SpriteArray spritearrayfromwords(ConstWords words, int width, int height);
 
 void drawspritearray(const SpriteArray& sprite, const Palette16& palette, int x, int y, int page,
                      bool transparent = true);
 void drawspritearrayflipped(const SpriteArray& sprite, const Palette16& palette, int x, int y,
                             int page, bool transparent = true);
+void drawspritearrayscaled(const SpriteArray& sprite, const Palette16& palette, int x, int y,
+                           int page, int scale, bool transparent = true);
+void drawspritearray2x(const SpriteArray& sprite, const Palette16& palette, int x, int y, int page,
+                       bool transparent = true);
+void drawspritearray4x(const SpriteArray& sprite, const Palette16& palette, int x, int y, int page,
+                       bool transparent = true);
 
 }  // namespace quendral

@@ -21,6 +21,15 @@ void initspritecaches();
 SpriteSetRef fetchspriteset(const std::string& path, int record, int frames, int width, int height);
 void releasespriteset(SpriteSetRef& set);
 
+// A key is the lump's name without its folder, "#" and the record number.
+SpriteSetRef findcachedsprite(const std::string& key);
+void cachesprite(const std::string& key, const SpriteSetRef& set);
+void uncachesprite(const std::string& key);
+
+// One more reference to a set, unless its first frame fails checkframe, which is then logged.
+SpriteSetRef addrefframe(const SpriteSetRef& set);
+void reportbadframe(const SpriteSetRef& set);
+
 // At the end of a game: every set still held is logged as a leak and forgotten.
 void flushspritecache();
 

@@ -20,7 +20,7 @@ struct LayerTiles {
 
 enum class Overhead { Include, Skip, Only };
 
-// The tileset tile that a tile number shows now.
+// The tileset tile that a tile number shows now; `none` when there is no such tile.
 int animatedtile(int tile, const std::array<int, 2>& animation);
 
 // The 160 tiles of a page, one under another in a frame one tile wide.
@@ -37,7 +37,16 @@ void writepasstile(int x, int y, int bits);
 // The tile drawn beyond the map's edges; `none` makes the map wrap instead.
 void setoutsidetile(int tile);
 
+// The tile number to draw at any position, on the map or off it, or `none`.
+int picktile(int x, int y, int layer, Overhead mode);
+
+// Map pixel (scroll_x, scroll_y) lands on the page's corner; the view's margins only clip.
 void drawmaplayer(int scroll_x, int scroll_y, int layer, Overhead mode, const LayerTiles& tiles,
+                  int page, bool transparent);
+
+// The same in two steps.
+void settileanim(int first_pattern, int second_pattern);
+void drawmaptiles(int scroll_x, int scroll_y, int layer, Overhead mode, const SpriteFrame& frame,
                   int page, bool transparent);
 
 }  // namespace quendral
