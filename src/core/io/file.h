@@ -1,44 +1,69 @@
-// An open file, and whole files in memory. Only regular files are ever opened.
+// An open file, and whole files in memory. Only regular files are ever opened, and none is written
+// through a symbolic link: a game's folder could hold one that points anywhere.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quendral {
 
 using Bytes = std::vector<std::uint8_t>;
 
+inline std::span<const std::uint8_t> textbytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
 // Offsets count from 0. A file that did not open is false, reads nothing and writes nothing.
+// Nothing is buffered, so move whole records rather than single bytes where speed matters.
 class File {
 public:
     File() = default;
-    static File open_read(const std::string& path);
+    File(File&& other) noexcept { *this = std::move(other); }
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    static File open_read(const std::string& path);    // any failure but absence is logged
     static File open_update(const std::string& path);  // created when missing, else kept
     static File create(const std::string& path);       // emptied
 
-    explicit operator bool() const { return stream != nullptr; }
+    // The same as create, without the search for a file whose name differs only in case.
+    static File create_exact(const std::string& path);
 
-    std::int64_t size();
-    std::int64_t tell();
-    void seek(std::int64_t offset);  // after a negative offset nothing is read or written
+    explicit operator bool() const { return descriptor >= 0; }
+
+    std::int64_t size() const;
+    std::int64_t tell() const { return position; }
+
+    // After a negative offset nothing is read or written.
+    void seek(std::int64_t offset) { position = offset; }
 
     // Answers how many bytes there were; the rest of `bytes` is left alone.
     std::size_t read(std::span<std::uint8_t> bytes);
     bool write(std::span<const std::uint8_t> bytes);
 
+    // Exactly `count` bytes, with zeros for those past the end of the file.
+    Bytes read_padded(std::size_t count);
+
+    // Writes the next `count` bytes of `source`, padded likewise.
+    bool write_from(File& source, std::int64_t count);
+
 private:
-    struct Closer {
-        void operator()(std::FILE* stream) const { std::fclose(stream); }
-    };
-    std::unique_ptr<std::FILE, Closer> stream;
+    File(const std::string& path, int flags);
+    friend bool replacefile(const std::string& path, std::span<const std::uint8_t> contents);
+
+    int descriptor = -1;
+    std::int64_t position = 0;
 };
 
 std::optional<Bytes> readfile(const std::string& path);
+
+// The lines of a text file, ended by CR LF or LF. A missing file has none.
+std::vector<std::string> readlines(const std::string& path);
 
 // Written to a sibling file, flushed and renamed, so that a crash or a full disk leaves the old
 // contents whole. False when the file is unchanged.

@@ -22,7 +22,8 @@ void removedir(const std::string& path);  // only when empty
 
 enum class Listing { Files, FilesAndHidden, Folders };
 
-// The names in a folder that match a wildcard mask, in no particular order.
+// The names in a folder that match a wildcard mask, in no particular order. Hidden files are
+// those that start with a point; "." and ".." are never listed.
 std::vector<std::string> listfiles(const std::string& folder, std::string_view mask, Listing what);
 
 // There is one drive, "/".

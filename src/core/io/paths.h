@@ -17,7 +17,14 @@ inline bool gamefolder = false;  // `playdir` is the author's own folder, not ou
 // lumpfile(".gen") carries the game's prefix; playfile("menus.bin") has a fixed name.
 std::string lumpfile(std::string_view extension);
 std::string playfile(std::string_view name);
-std::string programfolder();
+std::string programfolder();  // with no "/" at the end
+
+// The path as the disk spells it, for handing to a library or another program; everything in this
+// folder does so by itself. Components that do not exist stay as they are.
+std::string matchcase(const std::string& path);
+
+// An empty folder is the current one.
+std::string joinpath(std::string_view folder, std::string_view name);
 
 std::string getfilename(std::string_view path);
 std::string getdirname(std::string_view path);

@@ -28,6 +28,7 @@ void saverecordfile(ConstWords words, const std::string& path, int count, int n)
 std::vector<int> readrecord(const std::string& path, int size, int n);
 
 // The transfer buffer: records of `size` bytes go to and from `words`, or a page from `row` down.
+// Bytes past the end of the file load as 0.
 void setrecordbuf(Words words, int size, int page = none);
 void loadrecordbuf(const std::string& path, int n, int row = 0);
 void storerecordbuf(const std::string& path, int n, int row = 0);

@@ -3,6 +3,7 @@
 
 namespace quendral {
 
+// Pushes before createstack or after freestack are dropped.
 void createstack();
 void freestack();
 
@@ -11,7 +12,7 @@ void push16(int value);
 int pop16();
 void push32(int value);
 int pop32();
-int peek32(int index);
+int peek32(int index);  // -1 is the last value pushed
 
 // In bytes.
 int getstackused();

@@ -1,0 +1,68 @@
+#include "core/io/temp_folder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "core/io/files.h"
+#include "core/io/paths.h"
+#include "core/util/log.h"
+#include "core/util/random.h"
+#include "platform/clock.h"
+
+namespace quendral {
+namespace {
+
+constexpr int names_per_second = 1000;
+
+std::vector<std::string> candidates() {
+    std::vector<std::string> folders;
+    for (const char* variable : {"TEMP", "TMP", "TMPDIR"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') folders.emplace_back(value);
+    }
+    folders.emplace_back("/tmp");
+    folders.push_back(programfolder() + "/");
+    return folders;
+}
+
+bool iswritable(const std::string& folder) {
+    const std::string probe = joinpath(folder, "writetest.tmp");
+    if (!canwritefile(probe)) return false;
+    deletefile(probe);
+    return true;
+}
+
+std::string drawname() {
+    const platform::LocalTime now = platform::local_time();
+    const int number = randombelow(names_per_second);
+    return fmt::format("quendral{:04}{:02}{:02}{:02}{:02}{:02}.{}.tmp/", now.year, now.month,
+                       now.day, now.hour, now.minute, now.second, number);
+}
+
+// The name can be guessed, so whatever already bears it may be another user's trap.
+std::optional<std::string> createprivatefolder(const std::string& parent) {
+    for (int attempt = 0; attempt < names_per_second; ++attempt) {
+        const std::string folder = joinpath(parent, drawname());
+        if (mkdir(folder.c_str(), S_IRWXU) == 0) return folder;
+        if (errno != EEXIST) break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string picktempdir() {
+    for (const std::string& parent : candidates()) {
+        if (!iswritable(parent)) continue;
+        if (const auto folder = createprivatefolder(parent)) return *folder;
+    }
+    logdebug("Unable to find any writable temp dir");
+    if (const auto folder = createprivatefolder("/")) return *folder;
+    return "/" + drawname();
+}
+
+}  // namespace quendral
