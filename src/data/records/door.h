@@ -34,6 +34,9 @@ void encode(const Doors& doors, Words words);
 void LoadDoors(const std::string& path, Doors& doors, int map);
 void LoadMapDoors(int map, Doors& doors);
 void LoadDoorLinks(const std::string& path, DoorLinks& links);
+
+void SaveDoors(const std::string& path, const Doors& doors, int map);
+void SaveDoorLinks(const std::string& path, const DoorLinks& links, bool with_header);
 Bytes doorlinksimage(const DoorLinks& links);
 
 }  // namespace quendral

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/io/words.h"
 #include "core/util/enum_array.h"
@@ -37,7 +38,8 @@ void encode(const Formation& formation, Words words);
 void decode(ConstWords words, FormationSet& set);
 void encode(const FormationSet& set, Words words);
 
-// Both work on the working copy, which scripts may change.
+// These work on the working copy, which scripts may change.
+std::string formationworkfile();
 Formation LoadFormation(int formation);
 void SaveFormation(const Formation& def, int formation);
 

@@ -102,6 +102,8 @@ MenuDef build_default_menu();
 void blank_menu_item(MenuEntry& item);
 void order_menu_items(MenuEntries& items);
 
+int first_free_menu_item(const MenuDef& menu);
+
 // Answers the slot; a full menu is logged and answers none.
 int add_item_to_menu(MenuDef& menu, std::string_view caption, MenuItemType type, int subtype);
 

@@ -90,5 +90,7 @@ Bytes npcinstsimage(const NPCInsts& npcs);
 // A word number out of range is logged.
 int getnpcfield(const NPCDef& def, int word);
 void setnpcfield(NPCDef& def, int word, int value);
+int read_npc_int(const NPCDef& def, int word);
+void write_npc_int(NPCDef& def, int word, int value);
 
 }  // namespace quendral

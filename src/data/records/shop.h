@@ -53,6 +53,7 @@ void encode(const ShopDef& shop, Words words);
 void decode(ConstWords words, ShopStuff& offer);
 void encode(const ShopStuff& offer, Words words);
 
+// The last offer comes back within the shop's table.
 ShopDef LoadShopDef(int shop);
 ShopOffers read_shop_stuff(int shop);
 

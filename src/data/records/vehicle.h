@@ -28,7 +28,7 @@ constexpr int dismount = 0;
 }  // namespace vehicle_button
 
 struct VehicleDef {
-    int speed = 0;
+    int speed = 0;  // see storedspeed
     Flags<VehicleFlag> flags;
     int formation_set = 0;  // set + 1; 0: the map's; below 0: no random battles
     int use_button = 0;

@@ -1,0 +1,82 @@
+#include "data/records/general.h"
+
+#include <algorithm>
+
+#include "core/audio/sound.h"
+#include "core/host.h"
+#include "core/io/bsave.h"
+#include "core/io/file.h"
+#include "core/io/paths.h"
+#include "core/ui/fatal.h"
+#include "core/util/numbers.h"
+
+namespace quendral {
+namespace {
+
+constexpr int word_bits = 16;
+
+Gen option_word(GameOption option) {
+    return ordinal(option) < word_bits ? Gen::Options : Gen::MoreOptions;
+}
+
+int mask(int bit) {
+    return 1 << bit % word_bits;
+}
+
+void change_bit(int& word, int bit, bool on) {
+    word = on ? word | mask(bit) : word & ~mask(bit);
+}
+
+}  // namespace
+
+bool gameoption(GameOption option) {
+    return (gen[option_word(option)] & mask(ordinal(option))) != 0;
+}
+
+void setgameoption(GameOption option, bool on, GeneralData& general) {
+    change_bit(general[option_word(option)], ordinal(option), on);
+}
+
+bool suspended(Suspend what) {
+    return (gen[Gen::SuspendBits] & mask(ordinal(what))) != 0;
+}
+
+void setsuspended(Suspend what, bool on) {
+    change_bit(gen[Gen::SuspendBits], ordinal(what), on);
+}
+
+int capstat(Stat stat, int value) {
+    if (!inrange(ordinal(stat), 0, stat_count - 1)) return value;
+    const int cap = gen[nth(Gen::StatCaps, ordinal(stat))];
+    return cap > 0 ? smaller(value, cap) : value;
+}
+
+void playgamesound(Gen sound) {
+    play_setting_sound(gen[sound]);
+}
+
+int lastmasterpalette() {
+    return gen[Gen::LastMasterPalette];
+}
+
+bool joystickenabled() {
+    return gen[Gen::JoystickOn] != 0;
+}
+
+void setjoystickenabled(bool enabled) {
+    gen[Gen::JoystickOn] = enabled ? 1 : 0;
+}
+
+void load_gen() {
+    File file = File::open_read(lumpfile(".gen"));
+    if (!file) {
+        showfatal("general data missing from " + lumpprefix);
+        return;
+    }
+    Bytes bytes(std::size_t{2} * general_words);
+    file.seek(bsave_header_size);
+    bytes.resize(file.read(bytes));
+    std::ranges::copy(bytestowords(bytes), gen.values.begin());
+}
+
+}  // namespace quendral
