@@ -36,5 +36,9 @@ void freetilesets(Tilesets& slots);
 
 // Once per tick.
 void steptileanims(Tilesets& slots);
+void stepanimpattern(std::array<AnimState, 2>& states, const TileAnim& anim);
+
+// One line per layer, for debugging.
+void logtilesets(const Tilesets& slots);
 
 }  // namespace quendral
