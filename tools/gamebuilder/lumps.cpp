@@ -195,8 +195,7 @@ void add_pictures(Lumps& lumps, const Game& game) {
 }
 
 void add_palettes(Lumps& lumps, const Game& game) {
-    constexpr int palette16_mark = 4444;
-    lumps[".pal"] = sized(word_bytes({palette16_mark, game.palettes.last()}), sizeof(Palette16));
+    lumps[".pal"] = sized(word_bytes({palette_lump_mark, game.palettes.last()}), sizeof(Palette16));
     for (const Palette16& palette : game.palettes) append(lumps[".pal"], palette);
 
     constexpr int header_bytes = 4;

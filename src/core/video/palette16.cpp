@@ -16,7 +16,6 @@ namespace {
 
 // A palette lump opens with this word and the number of its last palette. Older ones are BSAVE
 // files, which do not say how many they hold.
-constexpr int palette_lump_mark = 4444;
 constexpr int palette_lump_header_size = 16;
 
 constexpr int initial_last_slot = 50;

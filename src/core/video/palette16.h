@@ -12,6 +12,9 @@ namespace quendral {
 
 using Palette16 = std::array<std::uint8_t, 16>;  // master-palette indices
 
+// The first word of a ".pal" lump in the current form.
+constexpr int palette_lump_mark = 4444;
+
 // One reference to a cached palette; empty when there was none to fetch.
 using PaletteRef = std::shared_ptr<const Palette16>;
 
