@@ -21,6 +21,13 @@ enum class MusicFormat {
     Wav = 256
 };
 
+// Masks of MusicFormat codes.
+constexpr int music_formats = 255;
+constexpr int music_formats_without_mp3 = 239;
+constexpr int sound_formats = 280;  // WAV, Ogg and MP3
+constexpr int sound_formats_without_mp3 = 264;
+
+// Goes by the extension alone; a number there is an old BAM lump.
 MusicFormat getmusictype(const std::string& path);
 
 // Songs loop until they are stopped.
@@ -29,6 +36,8 @@ void playsongfile(const std::string& path);
 void stopsong();
 void resumesong();
 
+// MIDI songs, and silence, have one volume; all other songs share another. These work on the one
+// that suits the current song.
 void setmusicvolume(int volume);
 int getmusicvolume();
 void fademusic(int volume);
