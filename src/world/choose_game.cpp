@@ -38,7 +38,7 @@ std::optional<std::string> game_on_command_line() {
 
 // Authors ship a game by renaming the program after it.
 std::optional<std::string> game_beside_program() {
-    const std::string path = std::filesystem::path(programfolder()) / (exebase + ".rpg");
+    const std::string path = programfolder() + "/" + exebase + ".rpg";
     if (lowercase(exebase) == "game" || !isfile(path)) return std::nullopt;
     return path;
 }

@@ -48,6 +48,7 @@ void start_up(std::span<const std::string> arguments) {
     parsecommandline(arguments.subspan(arguments.empty() ? 0 : 1));
     tempdir = picktempdir();
     exebase = basepath(getfilename(platform::program_path()));
+    initspritecaches();
     opengraphics();
     setupaudio();
     musicvol = getmusicvolume();
