@@ -23,7 +23,7 @@ constexpr std::string_view master_lump = "palettes.bin";
 
 // The first record of ".pal". Older games have none, and so lack the mark.
 struct PalHeader {
-    static constexpr int current_mark = 4444;
+    static constexpr int current_mark = palette_lump_mark;
     int mark = 0;
     int last = 0;
 };
