@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/audio/instruments.h"
+#include "core/audio/midi.h"
 #include "core/util/log.h"
 #include "core/util/numbers.h"
 
@@ -16,13 +17,6 @@ constexpr int ticks_per_quarter = 37;
 constexpr int max_delta = 0x0FFFFFFF;
 constexpr int max_note = 0x7F;
 
-constexpr int midi_note_off = 0x80;
-constexpr int midi_note_on = 0x90;
-constexpr int midi_controller = 0xB0;
-constexpr int midi_program = 0xC0;
-constexpr int midi_meta = 0xFF;
-constexpr int meta_end_of_track = 0x2F;
-constexpr int meta_tempo = 0x51;
 constexpr int loop_start_controller = 111;
 constexpr int strike_velocity = 96;
 constexpr int release_velocity = 64;

@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include "core/audio/bam.h"
+#include "core/audio/midi.h"
 #include "core/audio/mixer.h"
 #include "core/io/files.h"
 #include "core/io/paths.h"
@@ -24,6 +25,7 @@ constexpr int opening_midi_volume = 8;
 constexpr int fallback_mixer_volume = 64;
 constexpr int fade_step_ms = 10;
 constexpr int loop_forever = -1;
+constexpr int play_once = 1;
 constexpr int query_volume = -1;
 
 constexpr std::array<std::pair<std::string_view, MusicFormat>, 9> format_extensions{{
@@ -74,6 +76,11 @@ std::string midi_version_of(const std::string& bam) {
     return midi;
 }
 
+// Looping a MIDI song of no length would hang the mixer's thread, and the game with it.
+bool can_loop(const Mix_Music* song, const std::string& path) {
+    return Mix_GetMusicType(song) != MUS_MID || midi_takes_time(readfile(path).value_or(Bytes{}));
+}
+
 void start_song(const std::string& path, bool is_midi) {
     music.song.reset();
     if (isfile(path)) music.song.reset(Mix_LoadMUS(matchcase(path).c_str()));
@@ -87,7 +94,7 @@ void start_song(const std::string& path, bool is_midi) {
     music.song_is_midi = is_midi;
     // The volume goes first, or a song that is to be faded in could start with a loud moment.
     send_volume(music.midi_volume == 0 ? 0 : current_volume());
-    Mix_PlayMusic(music.song.get(), loop_forever);
+    Mix_PlayMusic(music.song.get(), can_loop(music.song.get(), path) ? loop_forever : play_once);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/audio/instruments.h"
+#include "core/audio/midi.h"
 #include "core/io/files.h"
 #include "gamebuilder/tune.h"
 #include "support/sandbox.h"
@@ -123,6 +124,19 @@ TEST(Bam, InstrumentsFindTheirPrograms) {
         const int lowest_twin = program == 87 ? 38 : program == 91 ? 23 : program;
         EXPECT_EQ(matchinstrument(programinstrument(program)), lowest_twin);
     }
+}
+
+TEST(Midi, TakesTimeWhenAnyTrackWaits) {
+    const Bytes header = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0, 96};
+    const auto track = [](std::uint8_t last_delta) {
+        return joined({{'M', 'T', 'r', 'k', 0, 0, 0, 24},
+                       {0, 0xF0, 2, 0x7E, 0xF7, 0, 0xFF, 0x01, 1, 'a'},
+                       {0, 0xC0, 5, 0, 0x90, 60, 96, 0, 64, 96},
+                       {last_delta, 0xFF, 0x2F, 0}});
+    };
+    EXPECT_TRUE(midi_takes_time(joined({header, track(0), track(1)})));
+    EXPECT_FALSE(midi_takes_time(joined({header, track(0), track(0), track(1)})));
+    EXPECT_FALSE(midi_takes_time(header));
 }
 
 TEST(Tune, VoicesSoundTogether) {

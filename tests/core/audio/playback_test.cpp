@@ -154,7 +154,7 @@ TEST_F(Audio, BamSongIsConvertedOnceAndCleanedUp) {
 TEST_F(Audio, MissingSongChangesNothingButBrokenOneIsSilence) {
     write_bytes("song1.mod", tracker_module());
     write_bytes("song3.mod", tracker_module());
-    write_bytes("song3.mid", {'x'});
+    write_bytes("song3.mp3", {'x'});
     setupaudio();
     play_song(1);
     play_song(2);
@@ -162,7 +162,7 @@ TEST_F(Audio, MissingSongChangesNothingButBrokenOneIsSilence) {
     play_song(3);
     play_song(3);  // the current song is not loaded again
     EXPECT_FALSE(Mix_PlayingMusic());
-    EXPECT_THAT(log_lines(), ElementsAre("Could not load song ./song3.mid"));
+    EXPECT_THAT(log_lines(), ElementsAre("Could not load song ./song3.mp3"));
 
     play_song(1);
     stop_song();
@@ -257,6 +257,30 @@ TEST_F(Audio, OversizedEffectIsRefused) {
     EXPECT_TRUE(issfxplaying(0));
     EXPECT_FALSE(issfxplaying(1));
     EXPECT_THAT(log_lines(), ElementsAre("Sound effect file too large (>500k): ./sfx1.wav"));
+}
+
+TEST_F(Audio, SongsLoop) {
+    write_bytes("song0.bam", bam_song({.beat = 1, .voices = {{56, "C4"}}}));
+    setupaudio();
+    playsong(0);
+    const auto a_second_on = filesize("speakers.raw") + 22050 * 4;
+    ASSERT_TRUE(eventually([&] { return filesize("speakers.raw") > a_second_on; }));
+    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+TEST_F(Audio, LoopsOfNoLengthDoNotStallTheMixer) {
+    write_bytes("song0.bam", bam_song({}));
+    write_bytes("empty.wav", tone(0));
+    wav_to_ogg("empty.wav", "empty.ogg", 2);
+    write_bytes("sfx0.wav", tone(0));
+    write_bytes("sfx1.wav", tone(100));
+    setupaudio();
+    for (const char* song : {"song0.bam", "empty.wav", "empty.ogg"}) {
+        playsongfile(song);
+        playsfx(0, true);
+        playsfx(1, false);
+        EXPECT_TRUE(eventually([] { return !issfxplaying(0) && !issfxplaying(1); })) << song;
+    }
 }
 
 TEST_F(Audio, WithoutADeviceAllIsSilent) {
