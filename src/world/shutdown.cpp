@@ -15,10 +15,9 @@
 namespace quendral {
 namespace {
 
-// The program may end before either folder is named, and no name would mean the current folder.
 void remove_work_folders() {
-    if (tempdir.empty()) return;
-    if (!playdir.empty()) clearworkfolders();
+    if (tempdir.empty()) return;  // not made yet
+    clearworkfolders();
     removedir(own_play_folder());
     removedir(tempdir);
 }

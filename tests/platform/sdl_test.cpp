@@ -1,0 +1,167 @@
+#include <algorithm>
+#include <initializer_list>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/window.h"
+#include "window/desktop.h"
+
+namespace quendral::platform {
+namespace {
+
+using Keys = std::bitset<scancode_count>;
+
+constexpr WindowMode windowed = {.width = 640, .height = 400};
+constexpr WindowMode fullscreen = {.width = 640, .height = 400, .fullscreen = true};
+
+Keys keys(std::initializer_list<int> scancodes) {
+    Keys set;
+    for (const int scancode : scancodes) set.set(scancode);
+    return set;
+}
+
+bool soon(const std::function<bool()>& condition) {
+    return eventually([&] {
+        pump_events();
+        return condition();
+    });
+}
+
+bool keys_become(const Keys& expected) {
+    return soon([&] { return sample_keys() == expected; });
+}
+
+bool mouse_comes_to(int x, int y) {
+    return soon([&] {
+        const auto mouse = read_mouse();
+        return mouse && mouse->x == x && mouse->y == y;
+    });
+}
+
+// Made before the program's other objects so that it goes last: SDL needs the display to shut down.
+[[gnu::init_priority(1000)]] std::optional<Desktop> desktop;
+
+class SdlPlatform : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!desktop) desktop.emplace();
+        ASSERT_TRUE(open_window(windowed));
+        ASSERT_TRUE(soon([] { return SDL_GetKeyboardFocus() && !active_window().empty(); }));
+        window = active_window();
+    }
+
+    bool width_becomes(int width) const {
+        return soon([&] { return screenshot(window).width == width; });
+    }
+
+    std::string window;
+};
+
+TEST_F(SdlPlatform, ShortTapsAreSeenOnceAsPcScancodes) {
+    const std::pair<const char*, int> cases[] = {
+        {"Escape", 1}, {"0", 11},     {"q", 16},      {"Return", 28}, {"KP_Enter", 28},
+        {"grave", 41}, {"space", 57}, {"F10", 68},    {"Pause", 69},  {"Up", 72},
+        {"KP_Up", 72}, {"Next", 81},  {"Delete", 83}, {"F12", 88},    {"Num_Lock", 69},
+    };
+    for (const auto& [name, scancode] : cases) {
+        xdotool({"key", name});
+        EXPECT_TRUE(keys_become(keys({scancode}))) << name;
+        EXPECT_TRUE(keys_become({})) << name;
+    }
+}
+
+TEST_F(SdlPlatform, SharedCodeIsHeldWhileEitherKeyIs) {
+    xdotool({"keydown", "Up", "keydown", "KP_Up", "keyup", "Up", "keydown", "a"});
+    ASSERT_TRUE(keys_become(keys({72, 30})));
+    EXPECT_EQ(sample_keys(), keys({72, 30}));
+}
+
+TEST_F(SdlPlatform, SwitchingToFullScreenReleasesKeys) {
+    xdotool({"keydown", "alt", "keydown", "Return"});
+    ASSERT_TRUE(keys_become(keys({56, 28})));
+    open_window(fullscreen);
+    ASSERT_TRUE(width_becomes(Desktop::width));
+    const auto any_key = [] {
+        pump_events();
+        return sample_keys().any();
+    };
+    EXPECT_FALSE(eventually(any_key, 1));  // long enough for the server to repeat Enter
+
+    xdotool({"keyup", "Return", "keyup", "alt", "keydown", "Return"});
+    EXPECT_TRUE(keys_become(keys({28})));
+    open_window(windowed);
+    EXPECT_TRUE(width_becomes(windowed.width));
+}
+
+// On this desktop the picture is doubled to 1280x800, between bars 112 rows high.
+TEST_F(SdlPlatform, FullScreenKeepsShapeAndMouseCoordinates) {
+    open_window(fullscreen);
+    ASSERT_TRUE(width_becomes(Desktop::width));
+    set_window_palette({0xFF000000, 0xFF204060, 0xFFFF0000});
+    std::ranges::fill(frame_buffer().indices, 1);
+    frame_buffer().indices[0] = 2;
+    show_frame();
+    ASSERT_TRUE(soon([&] { return screenshot(window).at(1279, 911) == 0x204060; }));
+    const Screenshot shot = screenshot(window);
+    EXPECT_EQ(shot.at(0, 111), 0);
+    EXPECT_EQ(shot.at(1, 113), 0xFF0000);
+    EXPECT_EQ(shot.at(2, 113), 0x204060);
+    EXPECT_EQ(shot.at(0, 912), 0);
+
+    xdotool({"mousemove", "200", "212"});
+    EXPECT_TRUE(mouse_comes_to(100, 50));
+    move_pointer(639, 7);
+    EXPECT_TRUE(mouse_comes_to(639, 7));
+    EXPECT_TRUE(soon([] {
+        return output_of({"xdotool", "getmouselocation"}).starts_with("x:1278 y:126 ");
+    }));
+}
+
+TEST_F(SdlPlatform, MouseAnswersOnlyInsideTheWindowAndKeepsShortClicks) {
+    xdotool({"mousemove", "--window", window, "30", "40"});
+    ASSERT_TRUE(mouse_comes_to(30, 40));
+    xdotool({"click", "3"});
+    EXPECT_TRUE(soon([] { return read_mouse().value().buttons == 2; }));
+    EXPECT_TRUE(soon([] { return read_mouse().value().buttons == 0; }));
+    xdotool({"mousemove", "0", "0"});
+    EXPECT_TRUE(soon([] { return !read_mouse(); }));
+}
+
+TEST_F(SdlPlatform, UncoveredWindowRepaintsWhileSleeping) {
+    set_window_palette({0xFF102030});
+    xdotool({"windowunmap", "--sync", window, "windowmap", "--sync", window});
+    EXPECT_TRUE(eventually([&] {
+        sleep_ms(50);
+        const Screenshot shot = screenshot(window);
+        return !shot.pixels.empty() && shot.at(320, 200) == 0x102030;
+    }));
+}
+
+TEST_F(SdlPlatform, GamepadStickAndDPadBothFeedTheAxes) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
+    const int number = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_TRUE(read_joystick(number));
+    SDL_Joystick* pad = SDL_JoystickOpen(number);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_PRESSED);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    pump_events();
+    const JoystickReading reading = read_joystick(number).value();
+    EXPECT_EQ(reading.x, -1);
+    EXPECT_EQ(reading.y, 1);
+    EXPECT_EQ(reading.buttons, 2);
+
+    // One that comes too late stays absent, and one that is unplugged stops answering.
+    EXPECT_FALSE(read_joystick(number + 1));
+    SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_ARCADE_STICK, 2, 2, 1);
+    EXPECT_FALSE(read_joystick(number + 1));
+    SDL_JoystickDetachVirtual(number);
+    EXPECT_FALSE(read_joystick(number));
+}
+
+}  // namespace
+}  // namespace quendral::platform
