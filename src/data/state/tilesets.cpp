@@ -36,6 +36,7 @@ void run_step(AnimState& state, const TileAnimPattern& pattern) {
             if (tagcondition(argument, false)) break;
             state = {};
             return;
+        default: return;  // the pattern goes no further
     }
     state.step = (state.step + 1) % static_cast<int>(pattern.steps.size());
 }
