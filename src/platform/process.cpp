@@ -1,18 +1,12 @@
 #include "platform/process.h"
 
 #include <cerrno>
-#include <filesystem>
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace quendral::platform {
-
-std::string program_path() {
-    std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored);
-}
 
 bool run_process(const std::string& program, const std::vector<std::string>& arguments) {
     std::vector<std::string> words = {program};

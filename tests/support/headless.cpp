@@ -1,11 +1,13 @@
 #include "support/headless.h"
 
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <utility>
 
 #include "core/input/timing.h"
 #include "platform/clock.h"
+#include "platform/process.h"
 
 namespace quendral {
 namespace {
@@ -108,6 +110,10 @@ void reset() {
 }  // namespace headless
 
 namespace platform {
+
+std::string program_path() {
+    return std::filesystem::current_path() / "quendral";
+}
 
 double seconds() {
     return static_cast<double>(now_ms) / 1000;

@@ -1,5 +1,6 @@
 // The platform without a window: a frame buffer in memory, scripted input and a virtual clock.
 // Sleeping advances the clock and runs the input polls that fall due, so every run repeats exactly.
+// The program counts as lying in the current folder, so that the files beside it are a test's own.
 #pragma once
 
 #include <array>
