@@ -16,7 +16,7 @@ namespace quendral {
 namespace {
 
 constexpr int for_writing = O_RDWR | O_CREAT | O_NOFOLLOW;
-constexpr std::int64_t copy_block_size = 128 * 1024;
+constexpr std::int64_t copy_block_size = 256 * 1024;
 
 // Repeats pread or pwrite until all is moved or nothing more can be. Answers the bytes moved.
 template <class Call, class Byte>
@@ -103,10 +103,11 @@ Bytes File::read_padded(std::size_t count) {
 }
 
 bool File::write_from(File& source, std::int64_t count) {
-    Bytes block;
+    // Kept between calls: an archive has hundreds of lumps, and fresh memory is slow to come by.
+    static Bytes buffer(copy_block_size);
     for (; count > 0; count -= copy_block_size) {
-        block.resize(std::min(count, copy_block_size));
-        std::ranges::fill(std::span(block).subspan(source.read(block)), 0);
+        const auto block = std::span(buffer).first(std::min(count, copy_block_size));
+        std::ranges::fill(block.subspan(source.read(block)), 0);
         if (!write(block)) return false;
     }
     return true;

@@ -28,27 +28,21 @@ bool issafename(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == name.npos;
 }
 
-std::optional<std::string> readname(File& archive) {
-    const std::int64_t start = archive.tell();
-    const Bytes head = archive.read_padded(longest_name + 1);
+std::optional<std::string> decodename(std::span<const std::uint8_t> head) {
     const auto end = std::ranges::find(head, 0);
-    if (end == head.end()) {
+    if (end - head.begin() > longest_name) {
         logdebug("corrupt lump file: lump name too long");
         return std::nullopt;
     }
     const std::string name = lowercase(std::string(head.begin(), end));
-    if (!issafename(name)) {
-        logdebug("unsafe lump name {}", name);
-        return std::nullopt;
-    }
-    archive.seek(start + textlength(name) + 1);
-    return name;
+    if (issafename(name)) return name;
+    logdebug("unsafe lump name {}", name);
+    return std::nullopt;
 }
 
-std::int64_t readsize(File& archive) {
-    const Bytes field = archive.read_padded(size_byte_shifts.size());
+std::int64_t decodesize(std::span<const std::uint8_t> field) {
     std::int64_t size = 0;
-    for (std::size_t i = 0; i < field.size(); ++i) {
+    for (std::size_t i = 0; i < size_byte_shifts.size(); ++i) {
         size |= std::int64_t{field[i]} << size_byte_shifts[i];
     }
     return size;
@@ -57,16 +51,21 @@ std::int64_t readsize(File& archive) {
 // Leaves the archive at the entry after. There is none at the end, or from a corrupt entry on.
 std::optional<LumpEntry> nextentry(File& archive) {
     const std::int64_t length = archive.size();
-    if (archive.tell() + 1 >= length) return std::nullopt;  // a stray last byte is no entry
-    const auto name = readname(archive);
-    if (!name || archive.tell() >= length) return std::nullopt;
+    const std::int64_t at = archive.tell();
+    if (at + 1 >= length) return std::nullopt;  // a stray last byte is no entry
 
-    const std::int64_t start = archive.tell() + std::ssize(size_byte_shifts);
-    const std::int64_t size = readsize(archive);
+    const Bytes head = archive.read_padded(longest_name + 1 + size_byte_shifts.size());
+    const auto name = decodename(head);
+    if (!name) return std::nullopt;
+    const int size_offset = textlength(*name) + 1;
+    if (at + size_offset >= length) return std::nullopt;
+
+    const std::int64_t size = decodesize(std::span(head).subspan(size_offset));
     if (size > length) {
         logdebug("corrupt lump size{} exceeds source size{}", size, length);
         return std::nullopt;
     }
+    const std::int64_t start = at + size_offset + std::ssize(size_byte_shifts);
     if (start + size > length) logdebug("corrupt lump file: {} runs past the end", *name);
     archive.seek(start + size);
     return LumpEntry{.name = *name, .start = start, .size = size};

@@ -35,10 +35,10 @@ private:
 };
 
 TEST_F(Lumps, SizeHasItsHighWordFirstAndNamesComeOutInLowerCase) {
-    std::string big(0x030201, 'x');
+    std::string big(0x050201, 'x');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i % 251);
     const std::string longest(50, 'n');
-    EXPECT_THAT(unpack("BIG.bin\0\3\0\1\2"s + big + lump(longest, "hello") + lump("zero", "")),
+    EXPECT_THAT(unpack("BIG.bin\0\5\0\1\2"s + big + lump(longest, "hello") + lump("zero", "")),
                 ElementsAre("big.bin", longest, "zero"));
     EXPECT_TRUE(read_text("out/big.bin") == big);
     EXPECT_EQ(read_text("out/" + longest), "hello");
