@@ -23,22 +23,20 @@ void set_pixel(SpriteFrame& frame, int x, int y, int value) {
     frame.mask[y * frame.width + x] = value == 0 ? mask_clear : mask_opaque;
 }
 
-// The row routines below check no bounds: this and the clipping do it for them, once per frame.
+// draw_block checks no bounds: this and the clipping do it, once per frame.
 bool is_drawable(const SpriteFrame& frame) {
     return frame.width >= 0 && frame.height >= 0 &&
            std::ssize(frame.image) == std::int64_t{frame.width} * frame.height &&
            (frame.mask.empty() || frame.mask.size() == frame.image.size());
 }
 
-std::uint8_t through(const Palette16& palette, std::uint8_t value) {
-    return palette[value % palette.size()];
-}
-
-// A mask byte has all of its bits set or none, so it picks between two pixels without a branch,
-// and a word of them between as many pairs.
+// Looks up every pixel of a word, which may be a single byte.
 template <class Word>
-Word blend(Word below, Word above, Word mask) {
-    return (below & mask) | (above & ~mask);
+Word through(const Palette16& palette, Word pixels) {
+    Word colors = 0;
+    for (std::size_t shift = 0; shift < 8 * sizeof(Word); shift += 8)
+        colors |= Word{palette[(pixels >> shift) % palette.size()]} << shift;
+    return colors;
 }
 
 template <class Word>
@@ -48,27 +46,38 @@ Word load(const std::uint8_t* bytes) {
     return word;
 }
 
-// Blends as many whole words as fit between `x` and `width`, and answers where they end.
+// The part of a frame that survived clipping, and where it goes.
+struct Block {
+    const std::uint8_t* image;
+    const std::uint8_t* mask;  // null: all opaque
+    const Palette16* palette;
+    std::uint8_t* out;
+    int pitch;  // of the image and the mask
+    int height;
+};
+
+// One word's width of the block, from top to bottom. A mask byte has all of its bits set or none,
+// so it picks between two pixels without a branch, and a word of them between as many pairs.
 template <class Word>
-int blend_words(std::uint8_t* out, const std::uint8_t* image, const std::uint8_t* mask, int x,
-                int width) {
-    constexpr int step = sizeof(Word);
-    for (; width - x >= step; x += step) {
-        const Word word = blend(load<Word>(out + x), load<Word>(image + x), load<Word>(mask + x));
-        std::memcpy(out + x, &word, step);
+void draw_strip(const Block block, int x) {
+    for (std::ptrdiff_t row = 0; row < block.height; ++row) {
+        std::uint8_t* out = block.out + row * page_width + x;
+        const std::ptrdiff_t source = row * block.pitch + x;
+        auto pixels = load<Word>(block.image + source);
+        if (block.palette) pixels = through(*block.palette, pixels);
+        if (block.mask) {
+            const auto keep = load<Word>(block.mask + source);
+            pixels = (load<Word>(out) & keep) | (pixels & ~keep);
+        }
+        std::memcpy(out, &pixels, sizeof pixels);
     }
-    return x;
 }
 
-void blend_row(std::uint8_t* out, const std::uint8_t* image, const std::uint8_t* mask, int width) {
-    int x = blend_words<std::uint64_t>(out, image, mask, 0, width);
-    x = blend_words<std::uint32_t>(out, image, mask, x, width);
-    blend_words<std::uint8_t>(out, image, mask, x, width);
-}
-
-void blend_row_through(const Palette16& palette, std::uint8_t* out, const std::uint8_t* image,
-                       const std::uint8_t* mask, int width) {
-    for (int x = 0; x < width; ++x) out[x] = blend(out[x], through(palette, image[x]), mask[x]);
+void draw_block(const Block& block, int width) {
+    int x = 0;
+    for (; width - x >= 8; x += 8) draw_strip<std::uint64_t>(block, x);
+    for (; width - x >= 4; x += 4) draw_strip<std::uint32_t>(block, x);
+    for (; x < width; ++x) draw_strip<std::uint8_t>(block, x);
 }
 
 void draw_enlarged(const SpriteFrame& frame, const Palette16* palette, std::int64_t x,
@@ -131,22 +140,17 @@ void drawframerows(const SpriteFrame& frame, int first_row, int rows, const Pale
     VideoPage& pixels = selectpage(page);
     if (!is_drawable(frame) || !inrange(first_row, 0, frame.height)) return;
     const PageArea area = cliparea(x, y, frame.width, smaller(rows, frame.height - first_row));
-    const bool masked = !frame.mask.empty() && (transparent || palette);
+    if (area.width == 0) return;
 
-    for (int row = area.y; row < area.y + area.height; ++row) {
-        const int source = (first_row + row - y) * frame.width + area.x - x;
-        const std::uint8_t* image = frame.image.data() + source;
-        std::uint8_t* out = pixels.data() + pixelindex(area.x, row);
-        if (masked && palette) {
-            blend_row_through(*palette, out, image, frame.mask.data() + source, area.width);
-        } else if (masked) {
-            blend_row(out, image, frame.mask.data() + source, area.width);
-        } else if (palette) {
-            for (int i = 0; i < area.width; ++i) out[i] = through(*palette, image[i]);
-        } else {
-            std::copy_n(image, area.width, out);
-        }
-    }
+    const int source = (first_row + area.y - y) * frame.width + area.x - x;
+    const bool masked = !frame.mask.empty() && (transparent || palette);
+    draw_block({.image = &frame.image[source],
+                .mask = masked ? &frame.mask[source] : nullptr,
+                .palette = palette,
+                .out = &pixels[pixelindex(area.x, area.y)],
+                .pitch = frame.width,
+                .height = area.height},
+               area.width);
 }
 
 void drawframe(const SpriteFrame& frame, const Palette16* palette, int x, int y, int scale,
