@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/io/paths.h"
+#include "data/records/game_file.h"
 #include "data/records/global_strings.h"
 #include "data/records/names.h"
 #include "support/driver.h"
@@ -60,11 +61,11 @@ TEST(OpeningAGame, GoesOnAfterAMissingFontAndANewerFormat) {
     game.omitted_lumps = {".fnt"};
     ChosenGame chosen(game);
     Driver driver([&] { open_game(chosen.play); });
-    for (const char* warning : {"font missing from", "Unsupported RPG File"}) {
-        EXPECT_TRUE(shows(warning)) << warning;
-        driver.step();
-        driver.tap(Key::Space);
-    }
+    EXPECT_EQ(log_lines().back(), "fatal error:font missing from " + playdir + "/game");
+    driver.step();
+    driver.tap(Key::Space);
+    EXPECT_TRUE(shows("Unsupported RPG File"));
+    driver.tap(Key::Space);
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(gen[Gen::FormatVersion], 7);
 }
@@ -75,7 +76,8 @@ TEST(BuiltGame, ItsNamesAndStringsAreFoundWhereThePlayerLooks) {
     game.tag_names = {{2, "Met"}, {9, "Paid"}};
     game.sounds[1].name = "Bell";
     game.strings[caption::quit_question.index] = "Leave so soon, then?";
-    const OpenGame open(game);
+    const ChosenGame chosen(game, Packaging::Folder);
+    setlumpprefix();
 
     EXPECT_EQ(mapname(101), "Far Shore");
     EXPECT_EQ(read_bytes(playfile("101.t")).size(), 11 + 3 * 20 * 15);

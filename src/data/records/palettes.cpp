@@ -23,7 +23,6 @@ constexpr std::string_view master_lump = "palettes.bin";
 
 // The first record of ".pal". Older games have none, and so lack the mark.
 struct PalHeader {
-    static constexpr int current_mark = palette_lump_mark;
     int mark = 0;
     int last = 0;
 };
@@ -80,7 +79,7 @@ void load_old_master(MasterPalette& palette) {
 Palette16 LoadPalette16(int palette, SpriteType type, int picture) {
     File file = File::open_read(lumpfile(".pal"));
     const PalHeader header = read_pal_header(file);
-    if (header.mark != PalHeader::current_mark) return load_old_palette16(palette);
+    if (header.mark != palette_lump_mark) return load_old_palette16(palette);
 
     if (palette == none) palette = defaultpalette(type, picture);
     Palette16 colors{};
@@ -95,7 +94,7 @@ void SavePalette16(const Palette16& colors, int palette) {
     const std::string path = lumpfile(".pal");
     File file = File::open_read(path);
     const PalHeader header = read_pal_header(file);
-    if (header.mark != PalHeader::current_mark) showfatal("16-color palette file may be corrupt");
+    if (header.mark != palette_lump_mark) showfatal("16-color palette file may be corrupt");
     if (palette < 0) return;
 
     // Any palettes between the last one and this are blank.
@@ -104,7 +103,7 @@ void SavePalette16(const Palette16& colors, int palette) {
     records.insert(records.end(), colors.begin(), colors.end());
     patchlump(path, pal_offset(first), records);
     if (palette > header.last)
-        patchlump(path, 0, wordstobytes(std::array{PalHeader::current_mark, palette}));
+        patchlump(path, 0, wordstobytes(std::array{palette_lump_mark, palette}));
 }
 
 void LoadMasterPal(MasterPalette& palette, int n) {

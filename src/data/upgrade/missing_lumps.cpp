@@ -13,6 +13,7 @@
 #include "data/records/menu.h"
 #include "data/records/palettes.h"
 #include "data/records/record_sizes.h"
+#include "data/records/record_text.h"
 #include "data/upgrade/messages.h"
 #include "data/upgrade/rewrite.h"
 #include "data/upgrade/stages.h"
@@ -96,6 +97,7 @@ std::vector<std::string> old_song_names() {
 }
 
 void add_song_names(const std::string& path) {
+    constexpr int max_name_length = 30;
     rpgfix("Upgrading Song Name format...");
     std::vector<std::string> names = old_song_names();
     for (int song = 1; song < old_songs; ++song) {
@@ -108,15 +110,13 @@ void add_song_names(const std::string& path) {
     const int size = newrecsize(RecordKind::Song);
     store_record_size(RecordKind::Song, size);
     names.resize(larger(gen[Gen::LastSong] + 1, 0));
-    Bytes records;
+    std::vector<int> records;
     for (const std::string& name : names) {
-        const std::string kept = name.substr(0, size - 2);
-        Bytes record = wordstobytes(std::array{textlength(kept)});
-        record.insert(record.end(), kept.begin(), kept.end());
-        record.resize(size);
+        std::vector<int> record(size / 2);
+        writebytestr(name.substr(0, max_name_length), record, 0, max_name_length);
         records.insert(records.end(), record.begin(), record.end());
     }
-    replace_lump(path, records);
+    replace_lump(path, wordstobytes(records));
 }
 
 void add_master_palettes(const std::string& path) {

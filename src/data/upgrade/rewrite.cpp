@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/io/bsave.h"
+#include "core/io/files.h"
 #include "core/io/paths.h"
 #include "core/util/log.h"
 #include "core/util/numbers.h"
@@ -77,7 +78,7 @@ void resizerecords(const std::string& path, RecordKind kind) {
     const int new_size = newrecsize(kind);
     if (old_size >= new_size) return;
     rpgfix(fmt::format("{} record size = {}", getfilename(path), new_size));
-    if (old_size > 0) pad_records(path, old_size, new_size);
+    if (old_size > 0 && isfile(path)) pad_records(path, old_size, new_size);
     store_record_size(kind, new_size);
 }
 

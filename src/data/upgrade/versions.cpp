@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/io/bsave.h"
-#include "core/io/files.h"
 #include "core/io/paths.h"
 #include "core/io/records.h"
 #include "core/util/log.h"
@@ -13,7 +12,6 @@
 #include "data/records/formation.h"
 #include "data/records/game_file.h"
 #include "data/records/general.h"
-#include "data/records/palettes.h"
 #include "data/records/text_box.h"
 #include "data/records/tile_anim.h"
 #include "data/upgrade/messages.h"
@@ -24,16 +22,19 @@
 namespace quendral {
 namespace {
 
+void clear_new_box_bytes(Words box) {
+    constexpr int first_byte = 331;
+    constexpr int last_byte = 398;
+    for (int bit = 8 * first_byte; bit < 8 * (last_byte + 1); ++bit) setbit(box, 0, bit, false);
+}
+
 void to_version_1() {
     constexpr int last_old_box = 999;
-    constexpr int first_new_byte = 331;
-    constexpr int new_bytes = 68;
     rpgfix("Ancient Pre-1999 format (1)");
     rpgfix("Flushing New Text Data...");
     const int last = clampint(gen[Gen::LastTextBox], none, last_old_box);
-    edit_records(
-        {lumpfile(".say"), text_box_words, recsize(RecordKind::TextBox)}, last,
-        [](Words box) { writebufstring(std::string(new_bytes, '\0'), box, first_new_byte); });
+    edit_records({lumpfile(".say"), text_box_words, recsize(RecordKind::TextBox)}, last,
+                 clear_new_box_bytes);
     for (int box = last + 1; box <= last_old_box; ++box) {
         logdebug("LoadTextBox: invalid record: {}", box);
         logdebug("SaveTextBox: invalid record: {}", box);

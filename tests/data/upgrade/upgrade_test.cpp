@@ -64,6 +64,7 @@ std::vector<std::string> messages() {
 }
 
 void upgrade() {
+    settextcolors(uicolors[Ui::Text], 0);
     clear_log();
     setlumpprefix();
     load_gen();
