@@ -1,12 +1,11 @@
 #include "data/records/general.h"
 
-#include <algorithm>
-
 #include "core/audio/sound.h"
 #include "core/host.h"
 #include "core/io/bsave.h"
 #include "core/io/file.h"
 #include "core/io/paths.h"
+#include "core/io/words.h"
 #include "core/ui/fatal.h"
 #include "core/util/numbers.h"
 
@@ -76,7 +75,7 @@ void load_gen() {
     Bytes bytes(std::size_t{2} * general_words);
     file.seek(bsave_header_size);
     bytes.resize(file.read(bytes));
-    std::ranges::copy(bytestowords(bytes), gen.values.begin());
+    fillwords(gen.values, bytes);
 }
 
 }  // namespace quendral

@@ -1,5 +1,8 @@
 #include "data/records/hero.h"
 
+#include <cstdint>
+
+#include "core/io/files.h"
 #include "core/io/paths.h"
 #include "core/util/log.h"
 #include "data/records/codec.h"
@@ -53,12 +56,14 @@ void encode(const HeroDef& hero, Words words) {
 }
 
 HeroDef LoadHeroDef(int hero) {
-    if (!inrange(hero, 0, gen[Gen::LastHero])) {
+    constexpr int size = 2 * hero_words;
+    const std::string path = lumpfile(".dt0");
+    if (!inrange(hero, 0, gen[Gen::LastHero]) || std::int64_t{hero} * size >= filesize(path)) {
         logdebug("DeSerHeroDef: fail on record:{}", hero);
         return {};
     }
     // The lump may end with the last hero's last field, short of a whole record.
-    return decoded<HeroDef>(readrecord(lumpfile(".dt0"), 2 * hero_words, hero));
+    return decoded<HeroDef>(readrecord(path, size, hero));
 }
 
 void SaveHeroDef(const HeroDef& def, int hero) {

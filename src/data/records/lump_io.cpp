@@ -10,11 +10,9 @@
 namespace quendral {
 
 std::vector<int> readbsavewords(const std::string& path, int word_count) {
-    Bytes bytes(2 * static_cast<std::size_t>(word_count));
     File file = File::open_read(path);
     file.seek(bsave_header_size);
-    file.read(bytes);
-    return bytestowords(bytes);
+    return bytestowords(file.read_padded(2 * static_cast<std::size_t>(word_count)));
 }
 
 void replacelump(const std::string& path, std::span<const std::uint8_t> contents) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "core/io/paths.h"
 #include "core/io/records.h"
@@ -61,9 +63,8 @@ int recbufwords(RecordKind kind) {
 
 void writerecsize(RecordKind kind, int size) {
     // Entries that the table lacked must go on meaning what their absence did, not 0.
-    std::vector<int> entries;
-    for (int i = 0; i < ordinal(kind); ++i) entries.push_back(recsize(static_cast<RecordKind>(i)));
-    entries.push_back(size);
+    std::vector<int> entries(ordinal(kind) + 1, size);
+    for (int i = 0; i < ordinal(kind); ++i) entries[i] = recsize(static_cast<RecordKind>(i));
     patchlump(playfile(size_table), 0, wordstobytes(entries));
 }
 

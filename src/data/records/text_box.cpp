@@ -1,5 +1,8 @@
 #include "data/records/text_box.h"
 
+#include <string_view>
+#include <vector>
+
 #include "core/io/paths.h"
 #include "core/util/log.h"
 #include "data/records/codec.h"
@@ -78,7 +81,10 @@ void encode(const TextBox& box, Words words) {
 
 std::optional<TextBox> LoadTextBox(int box) {
     if (!box_exists(box, "LoadTextBox")) return std::nullopt;
-    return loadfields<TextBox>(lumpfile(".say"), stored_words(), box);
+    std::vector<int> words(stored_words());
+    if (!loadrecordfile(words, lumpfile(".say"), stored_words(), box))
+        logdebug("LoadTextBox:{} loadrecord failed", box);
+    return decoded<TextBox>(words);
 }
 
 void SaveTextBox(const TextBox& def, int box) {

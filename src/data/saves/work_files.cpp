@@ -3,6 +3,8 @@
 #include "core/io/files.h"
 #include "core/io/paths.h"
 #include "core/util/text.h"
+#include "data/records/enemy.h"
+#include "data/records/formation.h"
 
 namespace quendral {
 namespace {
@@ -26,8 +28,8 @@ void deletefilesnamed(const std::string& folder, bool (*doomed)(std::string_view
 }
 
 void copyworkfiles() {
-    copyfile(lumpfile(".dt1"), tempdir + "dt1.tmp");
-    copyfile(lumpfile(".for"), tempdir + "for.tmp");
+    copyfile(enemyfile(EnemySource::Game), enemyfile(EnemySource::WorkingCopy));
+    copyfile(lumpfile(".for"), formationworkfile());
 }
 
 void clearworkfolders() {

@@ -284,6 +284,23 @@ TEST_F(RecordFormats, TextBox) {
                 ElementsAre("SaveTextBox: invalid record: 2", "LoadTextBox: invalid record: 2"));
 }
 
+TEST_F(RecordFormats, CountsAndSizesThatTheLumpCannotHoldAreLogged) {
+    write_words("g.dt0", numbered_words(318));
+    write_words("g.say", numbered_words(200));
+    write_words("binsize.bin", {0, 0, 0, 0, 32767, 0, 0, 0, 32767});
+    write_words("g.map", numbered_words(25));
+    gen[Gen::LastHero] = 32767;
+
+    MapDef map;
+    LoadMapDef(map, 0);
+    EXPECT_EQ(map, MapDef{});
+    EXPECT_EQ(LoadHeroDef(1).level, 0);
+    EXPECT_EQ(LoadTextBox(0).value().look.style, 0);
+    EXPECT_THAT(log_lines(),
+                ElementsAre("LoadMapDef: invalid record: 0", "DeSerHeroDef: fail on record:1",
+                            "LoadTextBox:0 loadrecord failed"));
+}
+
 TEST_F(MapLumps, GeneralRecordIsReadAtItsStoredSize) {
     MapDef map;
     write_words("binsize.bin", {0, 0, 0, 0, 60});
