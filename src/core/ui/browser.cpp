@@ -73,17 +73,19 @@ bool previews_songs(BrowseMode mode) {
 
 void stop_preview_sound(Browser& browser) {
     if (browser.preview_slot == none) return;
-    stopsfxslot(browser.preview_slot);
     freesfxslot(browser.preview_slot);
     browser.preview_slot = none;
 }
 
 void preview(Browser& browser) {
-    const std::string path = browser.list.folder + browser.row().name;
+    const bool song = previews_songs(browser.list.mode);
+    if (!song && browser.list.mode != BrowseMode::Sounds) return;
     stop_preview_sound(browser);
+    const std::string path = browser.list.folder + browser.row().name;
     if (browser.row().kind != BrowseKind::File || getmusictype(path) == MusicFormat::Mp3) return;
-    if (previews_songs(browser.list.mode)) playsongfile(path);
-    if (browser.list.mode == BrowseMode::Sounds) {
+    if (song) {
+        playsongfile(path);
+    } else {
         browser.preview_slot = LoadSound(path, none);
         if (browser.preview_slot != none) playsfxslot(browser.preview_slot, false);
     }

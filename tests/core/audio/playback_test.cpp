@@ -14,10 +14,13 @@
 #include "core/audio/sound.h"
 #include "core/io/files.h"
 #include "core/io/paths.h"
+#include "core/ui/browser.h"
 #include "gamebuilder/tune.h"
 #include "platform/clock.h"
 #include "platform/process.h"
+#include "support/driver.h"
 #include "support/sandbox.h"
+#include "support/screen.h"
 #include "world/song.h"
 
 namespace quendral {
@@ -132,6 +135,26 @@ TEST_F(Audio, EveryKindOfEffectIsHeardToItsEnd) {
         play_setting_sound(effect + 1);
         EXPECT_TRUE(eventually(heard_sound)) << "effect " << effect;
         EXPECT_TRUE(eventually([&] { return !issfxplaying(effect); })) << "effect " << effect;
+        closeaudio();
+    }
+}
+
+TEST_F(Audio, TheBrowserPlaysTheFileUnderItsCursorUntilItCloses) {
+    write_bytes("a.mod", tracker_module());
+    write_bytes("a.wav", tone());
+    write_bytes("b.mp3", {'x'});
+    const Graphics graphics;
+    std::string folder = sandbox.path();
+    for (BrowseMode mode : {BrowseMode::Songs, BrowseMode::Sounds}) {
+        setupaudio();
+        Driver d([&] { browsefiles(mode, folder, "", tempdir, 0); });
+        EXPECT_TRUE(eventually(heard_sound));
+        d.tap(Key::Down);
+        EXPECT_TRUE(shows("Cannot preview MP3, try importing"));
+        d.tap(Key::Up);
+        d.tap(Key::Esc);
+        EXPECT_FALSE(Mix_PlayingMusic());
+        EXPECT_EQ(Mix_Playing(-1), 0);
         closeaudio();
     }
 }

@@ -159,6 +159,7 @@ TEST_F(Browser, ListsFoldersThenGamesByTitle) {
     d.tap(Key::Space);
     EXPECT_EQ(answer, sandbox.path("games/c.rpgdir"));
     EXPECT_THAT(folder_names("temp"), IsEmpty());
+    EXPECT_THAT(log_lines(), IsEmpty());
 }
 
 TEST_F(Browser, WalksDownAndUpTheFolders) {
