@@ -3,6 +3,7 @@
 #include "core/io/files.h"
 #include "core/io/paths.h"
 #include "core/util/random.h"
+#include "data/records/game_file.h"
 #include "data/records/palettes.h"
 #include "data/saves/work_files.h"
 #include "data/state/auto_tags.h"
@@ -24,6 +25,11 @@ ChosenGame::ChosenGame(const Game& game, Packaging packaging) {
     (gamefolder ? write_folder : write_archive)(game, gamefile);
     play.gamegiven = true;
     seedrandom(1);
+}
+
+GameRecords::GameRecords(const Game& game) : ChosenGame(game, Packaging::Folder) {
+    setlumpprefix();
+    load_gen();
 }
 
 OpenGame::OpenGame(const Game& game, Packaging packaging) : ChosenGame(game, packaging) {

@@ -25,6 +25,11 @@ struct ChosenGame {
     PlayState play;
 };
 
+// For rules that need only the records: the game's lumps can be read, and the game state is blank.
+struct GameRecords : ChosenGame {
+    explicit GameRecords(const Game& game = {});
+};
+
 // A new game as it starts, with hero 0 in the party and an empty log. No script has run, and no map
 // is loaded until the test calls prepare_map(open.play).
 struct OpenGame : ChosenGame {

@@ -68,7 +68,7 @@ bool changeslot(int slot, int word_count, Change change) {
         if (replacefile(savefile, *contents)) return true;
     }
     logdebug("could not write slot {} of {}", slot, savefile);
-    showfatal("Could not write the save file. Nothing was saved.");
+    showfatal("Could not write the save file!");
     return false;
 }
 
