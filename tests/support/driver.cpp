@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <SDL_thread.h>
+
 #include "core/ui/entry.h"
 #include "core/util/enum_array.h"
 #include "core/util/program_exit.h"
@@ -107,6 +109,7 @@ void Driver::run(const std::function<void()>& function) {
         failure = std::current_exception();
     }
     headless::on_frame(nullptr);
+    SDL_TLSCleanup();  // the mixer keeps an error text for each thread that calls it
     ended = true;
     give_turn(Side::Test);
 }
