@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/captions.h"
+#include "battle/hero_rules.h"
 #include "core/util/random.h"
 #include "data/records/general.h"
 
@@ -102,16 +103,9 @@ Stat defense_stat(const AttackDef& attack) {
     return attack.base == BaseStat::Magic ? Stat::MagicDefense : Stat::Defense;
 }
 
-// The multipliers are single precision on purpose: their errors tip some roundings.
 int raw_amount(const Strike& strike) {
-    const long double base = base_value(strike);
-    const long double defense = strike.target.stats.current[defense_stat(strike.attack)];
-    switch (strike.attack.damage_style) {
-        case DamageStyle::Blunt: return roundint(base * 0.8F - defense * 0.1F);
-        case DamageStyle::Sharp: return roundint(base * 1.3F - defense);
-        case DamageStyle::Pure: return roundint(base);
-        default: return roundint(base - defense * 0.5F);
-    }
+    const int defense = strike.target.stats.current[defense_stat(strike.attack)];
+    return styled_amount(strike.attack.damage_style, base_value(strike), defense);
 }
 
 int weigh_elements(int amount, const Strike& strike) {
