@@ -27,6 +27,7 @@
 #include "core/video/display.h"
 #include "core/video/font.h"
 #include "core/video/sprite_cache.h"
+#include "data/records/general.h"
 #include "data/records/palettes.h"
 #include "data/saves/work_files.h"
 #include "data/state/current_map.h"
@@ -95,6 +96,7 @@ void close_game() {
     freetilesets(layertileset);
     reset_scripts();
     foemapfile = {};
+    gen = {};  // the next game's general data may be shorter
     clearworkfolders();
     fademusic(0);
     fadeout(0, 0, 0);

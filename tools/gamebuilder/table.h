@@ -12,7 +12,8 @@ template <class Record>
 class Table {
 public:
     Table() = default;
-    explicit Table(int count, Record blank = {})
+    explicit Table(int count) : records(static_cast<std::size_t>(count)) {}
+    Table(int count, Record blank)
         : blank(std::move(blank)), records(static_cast<std::size_t>(count), this->blank) {}
 
     Record& operator[](int n) {
