@@ -1,0 +1,26 @@
+// Triggers: the numbers by which game data names scripts, whatever ids the compiler gave them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quendral {
+
+constexpr int first_trigger = 16384;
+
+// A record of the trigger table or of the list of script names.
+struct NamedScript {
+    static constexpr int words = 20;
+    static constexpr int longest_name = 36;
+
+    int id = 0;  // of a trigger, 0: the script was not imported
+    std::string name;
+};
+
+// Nothing for a plain script id, and for a trigger that the table lacks.
+std::optional<NamedScript> read_trigger(int number);
+
+// The script id; what is no known trigger is taken to be one already.
+int lookup_trigger(int number);
+
+}  // namespace quendral
