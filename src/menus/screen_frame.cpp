@@ -3,6 +3,8 @@
 #include "core/input/controls.h"
 #include "core/input/keyboard.h"
 #include "core/input/timing.h"
+#include "core/ui/boxes.h"
+#include "core/util/text.h"
 #include "data/records/general.h"
 #include "data/state/play_time.h"
 
@@ -28,6 +30,10 @@ void enter_screen() {
 void clear_use_and_cancel() {
     control[Control::Use] = 0;
     control[Control::Cancel] = 0;
+}
+
+void print_label(std::string_view text, int center_x, int y, Ui color) {
+    printoutlined(text, center_x - 4 * textlength(text), y, uicolors[color], drawpage);
 }
 
 ScreenFrame::ScreenFrame() {

@@ -10,6 +10,9 @@
 //     }
 #pragma once
 
+#include <string_view>
+
+#include "core/ui/colors.h"
 #include "core/video/pages.h"
 
 namespace quendral {
@@ -27,6 +30,9 @@ void enter_screen();
 
 // So that the press that closed a screen does not act again in its caller.
 void clear_use_and_cancel();
+
+// Outlined on `drawpage`. Unlike printcentered, it stays centred where it runs off the page.
+void print_label(std::string_view text, int center_x, int y, Ui color = Ui::Text);
 
 // The frames of a screen that lies over the picture shown when it opened.
 class ScreenFrame {
