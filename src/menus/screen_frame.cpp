@@ -5,8 +5,10 @@
 #include "core/input/timing.h"
 #include "core/ui/boxes.h"
 #include "core/util/text.h"
+#include "core/video/palette.h"
 #include "data/records/general.h"
 #include "data/state/play_time.h"
+#include "world/play_state.h"
 
 namespace quendral {
 
@@ -22,6 +24,15 @@ void show_frame(int background) {
     copypage(background, drawpage);
 }
 
+void end_frame_with_fade(int background) {
+    show_frame(background);
+    if (needf > 0 && --needf == 0) {
+        fadein();
+        setkeys();
+    }
+    dowait();
+}
+
 void enter_screen() {
     playgamesound(Gen::AcceptSound);
     setkeys();
@@ -32,8 +43,8 @@ void clear_use_and_cancel() {
     control[Control::Cancel] = 0;
 }
 
-void print_label(std::string_view text, int center_x, int y, Ui color) {
-    printoutlined(text, center_x - 4 * textlength(text), y, uicolors[color], drawpage);
+void print_label(std::string_view text, int center_x, int y, int color) {
+    printoutlined(text, center_x - 4 * textlength(text), y, color, drawpage);
 }
 
 ScreenFrame::ScreenFrame() {

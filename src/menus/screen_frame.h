@@ -25,6 +25,9 @@ void begin_frame(PlayTime time = PlayTime::Runs);
 // Shows what was drawn, and lays page `background` under the next frame.
 void show_frame(int background);
 
+// The same, then the map loop's pending fade-in when it is due, then the wait for the next frame.
+void end_frame_with_fade(int background);
+
 // The opening sound. The press that opened the screen does not act in it.
 void enter_screen();
 
@@ -32,7 +35,7 @@ void enter_screen();
 void clear_use_and_cancel();
 
 // Outlined on `drawpage`. Unlike printcentered, it stays centred where it runs off the page.
-void print_label(std::string_view text, int center_x, int y, Ui color = Ui::Text);
+void print_label(std::string_view text, int center_x, int y, int color = uicolors[Ui::Text]);
 
 // The frames of a screen that lies over the picture shown when it opened.
 class ScreenFrame {

@@ -122,7 +122,7 @@ void draw_reserves(const StatusScreen& screen) {
         print_label(fmt::to_string(fmt::join(uses.first(spell_levels / 2), "/")), 236, 135);
         print_label(fmt::to_string(fmt::join(uses.last(spell_levels / 2), "/")), 236, 145);
     }
-    print_label(fmt::format("{} {}", gold, screen.names.money), 236, 167, Ui::Gold);
+    print_label(fmt::format("{} {}", gold, screen.names.money), 236, 167, uicolors[Ui::Gold]);
 }
 
 void draw_elements(const StatusScreen& screen) {
