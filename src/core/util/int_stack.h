@@ -1,35 +1,37 @@
-// A stack of 32-bit values, on which the script interpreter evaluates. All inline, for its speed.
+// A stack of 32-bit values, on which the script interpreter evaluates.
 #pragma once
 
 #include <vector>
 
 namespace quendral {
 
+// An owner in a hurry reserves room, works on the block directly and then sets `top`.
 struct IntStack {
-    std::vector<int> values;  // the bottom one first
+    std::vector<int> block;  // the bottom value first
+    int top = 0;             // the first free entry
 
-    int size() const { return static_cast<int>(values.size()); }
-    void push(int value) { values.push_back(value); }
+    int size() const { return top; }
+    int capacity() const { return static_cast<int>(block.size()); }
+    void push(int value);
 
     // An empty stack answers 0.
-    int pop() {
-        if (values.empty()) return 0;
-        const int value = values.back();
-        values.pop_back();
-        return value;
-    }
+    int pop() { return top > 0 ? block[--top] : 0; }
 
     // -1 is the last value pushed. What lies outside the stack reads as 0.
-    int peek(int index) const { return index < 0 && index >= -size() ? values.end()[index] : 0; }
+    int peek(int index) const { return index < 0 && index >= -top ? block[top + index] : 0; }
 };
 
-// Room for `count` more values. Only an economy: a push makes its own room when it must.
+// Room for `count` more values. The block may move.
 inline void reserveintstack(IntStack& stack, int count) {
-    const auto capacity = static_cast<int>(stack.values.capacity());
-    if (stack.size() + count < capacity) return;
     constexpr int step = 512;
-    const bool large = capacity + step > 4 * step;
-    stack.values.reserve(capacity + (large ? 2 * step : step));
+    int capacity = stack.capacity();
+    while (stack.size() + count >= capacity) capacity += capacity > 3 * step ? 2 * step : step;
+    stack.block.resize(capacity);
+}
+
+inline void IntStack::push(int value) {
+    reserveintstack(*this, 1);
+    block[top++] = value;
 }
 
 inline void destroyintstack(IntStack& stack) {
@@ -38,8 +40,7 @@ inline void destroyintstack(IntStack& stack) {
 
 inline void createintstack(IntStack& stack) {
     constexpr int first_capacity = 508;
-    destroyintstack(stack);
-    stack.values.reserve(first_capacity);
+    stack = {.block = std::vector<int>(first_capacity)};
 }
 
 }  // namespace quendral

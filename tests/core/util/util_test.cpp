@@ -172,7 +172,7 @@ TEST(IntStack, KeepsItsValuesWhileGrowing) {
     createintstack(stack);
     for (int i = 1; i <= 8; ++i) stack.push(i * 100000);
     reserveintstack(stack, 500);
-    EXPECT_EQ(stack.values.capacity(), 1020U);
+    EXPECT_EQ(stack.capacity(), 1020);
     EXPECT_EQ(stack.peek(-8), 100000);
     EXPECT_EQ(stack.peek(-9), 0);
     EXPECT_EQ(stack.pop(), 800000);

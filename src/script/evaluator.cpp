@@ -1,0 +1,390 @@
+// Evaluation is iterative: the parents of the current statement wait on the script stack, so that a
+// script can stop anywhere and go on ticks later.
+#include "script/evaluator.h"
+
+#include <fmt/core.h>
+
+#include "core/input/keyboard.h"
+#include "script/debugger.h"
+#include "script/operators.h"
+
+namespace quendral {
+namespace {
+
+using State = ScriptState;
+
+constexpr int all_levels = 9999;
+constexpr unsigned steps_between_close_checks = 1 << 16;
+unsigned steps_taken = 0;
+
+// What a switch keeps on the stack above its value.
+namespace match {
+constexpr int searching = 0;
+constexpr int found = 1;
+constexpr int falling_through = 2;
+}  // namespace match
+
+// The running script's position, copied out so that it can live in registers.
+//
+// The stack is used unchecked. Every statement is checked as it is entered: that it lies in the
+// code, and that it has room. Each kind then pops only what it pushed, or faults on its shape.
+struct Cursor {
+    const int* code;
+    int length;
+    Statement node;
+    int argn;
+    int depth;
+    int* top;
+    const int* ceiling;
+
+    int ptr() const { return static_cast<int>(node.words - code); }
+    void push(int value) { *top++ = value; }
+    int pop() { return *--top; }
+    int last() const { return top[-1]; }
+};
+
+[[noreturn, gnu::cold, gnu::noinline]] void fault(std::string_view format, int number = 0) {
+    throw ScriptFault{fmt::format(fmt::runtime(format), number)};
+}
+
+[[noreturn]] void fault_shape(Statement statement) {
+    fault("flow statement {} is malformed", statement.value());
+}
+
+Cursor load_cursor() {
+    const ScriptInst& script = running_script();
+    int* const stack = scriptstack.block.data();
+    return {.code = script.code->words.data(),
+            .length = script.code->length,
+            .node = script.statement(),
+            .argn = script.argn,
+            .depth = script.depth,
+            .top = stack + scriptstack.top,
+            .ceiling = stack + script.stack_base + script.code->length};
+}
+
+void save_cursor(const Cursor& c, State state) {
+    ScriptInst& script = running_script();
+    script.state = state;
+    script.ptr = c.ptr();
+    script.argn = c.argn;
+    script.depth = c.depth;
+    scriptstack.top = static_cast<int>(c.top - scriptstack.block.data());
+}
+
+// Answers false when the scripts ended during the stop.
+bool offer_stop(const Cursor& c, int& debugmode, StopPoint point) {
+    save_cursor(c, State::Next);
+    debugger_should_stop(debugmode, point);
+    return nowscript != none;
+}
+
+// These decide after each argument whether they need another.
+bool is_lazy(Statement statement) {
+    if (statement.kind() == StatementKind::Math) return statement.math() >= MathId::And;
+    return statement.kind() == StatementKind::Flow &&
+           (statement.flow() == FlowId::If || statement.flow() > FlowId::Else);
+}
+
+bool wants_argument(const Cursor& c) {
+    return c.argn < c.node.argc() && !is_lazy(c.node);
+}
+
+Statement next_argument(const Cursor& c) {
+    const int offset = c.node.argument_offset(c.argn);
+    if (offset < 0 || offset > c.length - Statement::leaf_words)
+        fault("Illegal statement offset {}", offset);
+    return {c.code + offset};
+}
+
+// In a tree, each statement under way has more words of code than it needs of stack. So a script
+// that outgrows its own length must be going round in a circle.
+void check_statement(const Cursor& c) {
+    const int argc = c.node.argc();
+    if (argc < 0 || argc > c.length - c.ptr() - Statement::head_words)
+        fault("Illegal argument count {}", argc);
+    if (argc >= c.ceiling - c.top) fault("Script statement contains itself");
+}
+
+void enter(Cursor& c, Statement argument) {
+    c.push(c.ptr());
+    c.push(c.argn);
+    ++c.depth;
+    c.node = argument;
+    c.argn = 0;
+    cmdresult = 0;
+    check_statement(c);
+}
+
+// Answers false at the root.
+bool leave(Cursor& c) {
+    if (--c.depth < 0) return false;
+    c.argn = c.pop();
+    c.node = {c.code + c.pop()};
+    return true;
+}
+
+int read_global(int id) {
+    if (!inrange(id, 0, global_count - 1)) fault("Illegal global variable id {}", id);
+    return global[id];
+}
+
+State eval_next_args(Cursor& c) {
+    while (true) {
+        const Statement argument = next_argument(c);
+        const StatementKind kind = argument.kind();
+        if (kind == StatementKind::Number) {
+            c.push(argument.value());
+        } else if (kind == StatementKind::Local) {
+            c.push(script_local(argument.value()));
+        } else if (kind == StatementKind::Global) {
+            c.push(read_global(argument.value()));
+        } else {
+            if (kind <= StatementKind::Noop) fault("Illegal statement type {}", ordinal(kind));
+            enter(c, argument);
+            if (argument.argc() == 0) return State::Next;
+            continue;
+        }
+        ++c.argn;
+        if (!wants_argument(c)) return State::Next;
+    }
+}
+
+State pass_value_up(Cursor& c) {
+    if (!leave(c)) return State::Done;
+    c.push(cmdresult);
+    ++c.argn;
+    return wants_argument(c) ? State::DoArg : State::Next;
+}
+
+// Ends the statement, which has `values` on the stack.
+State finish(Cursor& c, int values, int result = 0) {
+    c.top -= values;
+    cmdresult = result;
+    return State::Return;
+}
+
+State finish_flow(Cursor& c) {
+    return finish(c, c.argn);
+}
+
+// Abandons statements until `levels` blocks have been left, the last of them as if it had ended.
+State unwind_do_levels(Cursor& c, int levels) {
+    while (levels > 0) {
+        if (!leave(c)) return State::Done;
+        if (c.node.is(FlowId::Do)) --levels;
+        c.top -= values_kept(c.node, c.argn);
+    }
+    return pass_value_up(c);
+}
+
+bool is_loop(Statement statement) {
+    return statement.is(FlowId::For) || statement.is(FlowId::While);
+}
+
+int pop_only_argument(Cursor& c) {
+    if (c.argn != 1) fault_shape(c.node);
+    return c.pop();
+}
+
+State break_out(Cursor& c) {
+    const State state = unwind_do_levels(c, pop_only_argument(c));
+    return state != State::Done && is_loop(c.node) ? finish_flow(c) : state;
+}
+
+// A loop goes on to its test, a switch to its next block, and any other block starts over.
+State continue_on(Cursor& c) {
+    const State state = unwind_do_levels(c, pop_only_argument(c));
+    if (state == State::Done || is_loop(c.node)) return state;
+    if (c.node.is(FlowId::Switch)) {
+        if (c.argn < 2) fault_shape(c.node);
+        c.top[-2] = match::falling_through;
+        c.top[-1] = 0;
+    } else {
+        c.pop();
+        --c.argn;
+    }
+    return state;
+}
+
+State repeat_while(Cursor& c) {
+    if (c.argn != 2) fault("while fell out of bounds, landed on {}", c.argn);
+    c.top -= 2;
+    c.argn = 0;
+    return State::Next;
+}
+
+// The values that a "for" keeps on the stack.
+struct ForLoop {
+    static constexpr int values = 4;
+    int variable, start, end, step;
+};
+
+ForLoop for_loop(const Cursor& c) {
+    return {c.top[-4], c.top[-3], c.top[-2], c.top[-1]};
+}
+
+State repeat_for(Cursor& c) {
+    if (c.argn != ForLoop::values + 1) fault("for fell out of bounds, landed on {}", c.argn);
+    c.pop();
+    c.argn = ForLoop::values;
+    const ForLoop loop = for_loop(c);
+    writevariable(loop.variable, readvariable(loop.variable) + loop.step);
+    return State::Next;
+}
+
+State complete_flow(Cursor& c) {
+    switch (c.node.flow()) {
+        case FlowId::While: return repeat_while(c);
+        case FlowId::For: return repeat_for(c);
+        case FlowId::Return: running_script().ret = pop_only_argument(c); return State::Return;
+        case FlowId::Break: return break_out(c);
+        case FlowId::Continue: return continue_on(c);
+        case FlowId::Exit:
+            if (c.argn != 0) fault_shape(c.node);
+            return unwind_do_levels(c, all_levels);
+        case FlowId::ExitReturn:
+            running_script().ret = pop_only_argument(c);
+            return unwind_do_levels(c, all_levels);
+        case FlowId::Switch:
+            if (c.argn < 2) fault_shape(c.node);
+            return finish(c, values_kept(c.node, c.argn) + 1);
+        default: return finish_flow(c);
+    }
+}
+
+void pop_arguments(Cursor& c) {
+    if (c.argn > std::ssize(scriptargs)) fault("Illegal argument count {}", c.argn);
+    if (c.argn == 2) {  // nearly all math; the general loop would become a call to memmove
+        scriptargs[1] = c.pop();
+        scriptargs[0] = c.pop();
+    } else {
+        for (int n = c.argn - 1; n >= 0; --n) scriptargs[n] = c.pop();
+    }
+}
+
+State complete_math(Cursor& c) {
+    pop_arguments(c);
+    script_math(c.node.math());
+    return State::Return;
+}
+
+State step_math(Cursor& c) {
+    if (c.node.math() == MathId::And && c.last() == 0) return finish(c, c.argn, 0);
+    if (c.node.math() == MathId::Or && c.last() != 0) return finish(c, c.argn, 1);
+    return State::DoArg;
+}
+
+State step_if(Cursor& c) {
+    if (c.argn == 2) return finish_flow(c);
+    if (c.argn != 1) fault("if statement overstepped bounds");
+    if (c.last() != 0) return State::DoArg;
+
+    c.push(0);  // in place of the skipped block
+    ++c.argn;
+    return c.argn < c.node.argc() ? State::DoArg : finish_flow(c);
+}
+
+State step_while(Cursor& c) {
+    if (c.argn != 1) fault("while statement has jumped the curb");
+    return c.last() != 0 ? State::DoArg : finish_flow(c);
+}
+
+State step_for(Cursor& c, int& debugmode) {
+    if (c.argn < ForLoop::values) {
+        if (c.argn == 2) writevariable(c.top[-2], c.last());  // the variable and its start
+        return State::DoArg;
+    }
+    if (c.argn > ForLoop::values) fault("for statement is being difficult");
+    if ((debugmode & debug_mode::stop_at_for_tests) != 0 &&
+        !offer_stop(c, debugmode, StopPoint::BeforeForTest))
+        return State::None;
+
+    const ForLoop loop = for_loop(c);
+    const int counter = readvariable(loop.variable);
+    const bool over = loop.step > 0 ? counter > loop.end : counter < loop.end;
+    return over ? finish_flow(c) : State::DoArg;
+}
+
+State step_switch(Cursor& c) {
+    if (c.argn == 1) {
+        c.push(match::searching);
+        return State::DoArg;
+    }
+    const int case_value = c.pop();
+    const int flag = c.pop();
+    if (flag == match::found) return finish(c, 1);
+
+    // After a match comes the next block; before one, the next case value or the default block.
+    const bool matched = flag == match::falling_through || case_value == c.last();
+    for (; c.argn < c.node.argc(); ++c.argn) {
+        const bool is_block = next_argument(c).kind() == StatementKind::Flow;
+        if (matched ? is_block : !is_block || c.argn == c.node.argc() - 1) {
+            c.push(matched ? match::found : match::searching);
+            return State::DoArg;
+        }
+    }
+    return finish(c, 1);
+}
+
+// What follows an argument that was not the last.
+State step_statement(Cursor& c, int& debugmode) {
+    if (c.argn == 0) return State::DoArg;
+    if (c.node.kind() == StatementKind::Math) return step_math(c);
+    if (c.node.kind() != StatementKind::Flow) return State::DoArg;
+    switch (c.node.flow()) {
+        case FlowId::If: return step_if(c);
+        case FlowId::While: return step_while(c);
+        case FlowId::For: return step_for(c, debugmode);
+        case FlowId::Switch: return step_switch(c);
+        default: return State::DoArg;
+    }
+}
+
+}  // namespace
+
+void begin_script_instance() {
+    ScriptInst& script = running_script();
+    if (const StatementKind kind = script.statement().kind(); kind != StatementKind::Flow)
+        fault("Root script command not flow, but {}", ordinal(kind));
+
+    script.stack_base = scriptstack.size();
+    reserveintstack(scriptstack, script.code->length + 2);  // a link is pushed before the check
+    check_statement(load_cursor());
+    cmdresult = 0;
+    script.state = State::Next;
+}
+
+// Flattened, so that the cursor never has to be in memory.
+[[gnu::flatten]] void evaluate_statements(int& debugmode) {
+    Cursor c = load_cursor();
+    State state = running_script().state;
+    while (state != State::None) {
+        if (state == State::Return) state = pass_value_up(c);
+        if (state == State::DoArg) state = eval_next_args(c);
+        if (state == State::Done) break;
+
+        if (++steps_taken % steps_between_close_checks == 0) endifclosing();
+        if ((debugmode & debug_mode::stop_at_statements) != 0 &&
+            !offer_stop(c, debugmode, StopPoint::BeforeStatement))
+            return;
+
+        if (c.argn < c.node.argc())
+            state = step_statement(c, debugmode);
+        else if (c.node.kind() == StatementKind::Math)
+            state = complete_math(c);
+        else if (c.node.kind() == StatementKind::Flow)
+            state = complete_flow(c);
+        else
+            break;
+    }
+    if (state != State::None) save_cursor(c, state);
+}
+
+void pop_script_arguments() {
+    Cursor c = load_cursor();
+    pop_arguments(c);
+    save_cursor(c, State::Next);
+}
+
+}  // namespace quendral
