@@ -1,0 +1,60 @@
+// Commands on the party's items and money.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "data/state/inventory.h"
+#include "script/commands/checks.h"
+#include "script/commands/themes.h"
+
+namespace quendral {
+namespace {
+
+void get_item(int item, int count) {
+    if (check_item_id(item, "get item") && count > 0) additem(item, count);
+}
+
+void delete_item(int item, int count) {
+    if (check_item_id(item, "delete item") && count > 0) removeitem(item, count);
+}
+
+// Unlike a shop, a script can run the party into debt, or set its money above the limit.
+void get_money(std::int64_t amount) {
+    gold = static_cast<int>(std::clamp<std::int64_t>(gold + amount, std::numeric_limits<int>::min(),
+                                                     larger(gold, max_gold)));
+}
+
+void lose_money(std::int64_t amount) {
+    get_money(-amount);
+    gold = larger(gold, 0);
+}
+
+bool pay_money(int amount) {
+    if (gold < amount) return false;
+    lose_money(amount);
+    return true;
+}
+
+void set_money(int amount) {
+    if (amount >= 0) gold = amount;
+}
+
+}  // namespace
+
+bool item_commands(PlayState&, Command id, Arguments args) {
+    using enum Command;
+    switch (id) {
+        case GetItem: get_item(args[0], args[1]); break;
+        case DeleteItem: delete_item(args[0], args[1]); break;
+        case InventoryCount: cmdresult = itemcount(args[0]); break;
+        case GetMoney: get_money(args[0]); break;
+        case LoseMoney: lose_money(args[0]); break;
+        case PayMoney: cmdresult = minus_one_if(pay_money(args[0])); break;
+        case PartyMoney: cmdresult = gold; break;
+        case SetMoney: set_money(args[0]); break;
+        default: return false;
+    }
+    return true;
+}
+
+}  // namespace quendral

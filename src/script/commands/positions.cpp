@@ -1,0 +1,62 @@
+// Commands that place and walk the heroes, who are named by their rank.
+#include "core/video/tile_map.h"
+#include "data/state/trail.h"
+#include "script/commands/themes.h"
+#include "script/commands/walking.h"
+
+namespace quendral {
+namespace {
+
+void place_point(int point, Point pixel) {
+    trailx[point] = pixel.x;
+    traily[point] = pixel.y;
+}
+
+// The tracks that lead up to the hero move too.
+void set_hero_position(int rank, Point tile) {
+    const Point pixel = cropped_tile(tile);
+    const int end = smaller(heropoint(rank + 1), trail_points);
+    for (int point = heropoint(rank); point < end; ++point) place_point(point, pixel);
+}
+
+void set_hero_z(int rank, int height) {
+    trailz[heropoint(clampint(rank, 0, active_slots - 1))] = height;
+}
+
+// The commands that do nothing for a rank out of range.
+bool run_on_hero(int rank, Command id, Arguments args) {
+    if (!inrange(rank, 0, active_slots - 1)) return false;
+    const int point = heropoint(rank);
+
+    using enum Command;
+    switch (id) {
+        case HeroX: cmdresult = tile_of(trailx[point]); break;
+        case HeroY: cmdresult = tile_of(traily[point]); break;
+        case HeroPixelX: cmdresult = trailx[point]; break;
+        case HeroPixelY: cmdresult = traily[point]; break;
+        case HeroDirection: cmdresult = ordinal(traildir[point]); break;
+        case HeroIsWalking: cmdresult = herowalking(rank); break;
+        case GetHeroFrame: cmdresult = walkframe[rank] / frames_per_picture; break;
+        case CheckHeroWall: cmdresult = wall_ahead({trailx[point], traily[point]}, args[1]); break;
+        case WalkHero:
+            start_walk(args[1], args[2], traildir[point], walkx[rank], walky[rank]);
+            break;
+        case SetHeroFrame: walkframe[rank] = first_frame_of(args[1]); break;
+        case SetHeroDirection: traildir[point] = script_direction(args[1]); break;
+        case SetHeroSpeed: herospeed[rank] = clampint(args[1], 0, tile_size); break;
+        case SetHeroPosition: set_hero_position(rank, {args[1], args[2]}); break;
+        case PutHero: place_point(point, cropped_pixel({args[1], args[2]})); break;
+        default: return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool position_commands(PlayState&, Command id, Arguments args) {
+    if (id != Command::SetHeroZ) return run_on_hero(args[0], id, args);
+    set_hero_z(args[0], args[1]);
+    return true;
+}
+
+}  // namespace quendral

@@ -1,0 +1,46 @@
+#include "script/commands/walking.h"
+
+#include "core/video/tile_map.h"
+#include "world/movement.h"
+
+namespace quendral {
+namespace {
+
+bool is_direction(int number) {
+    return inrange(number, ordinal(Direction::Up), ordinal(Direction::Left));
+}
+
+}  // namespace
+
+int tile_of(int pixels) {
+    return floordiv(pixels, tile_size);
+}
+
+Point cropped_tile(Point tile) {
+    crop_position(tile.x, tile.y, 1);
+    return {tile.x * tile_size, tile.y * tile_size};
+}
+
+Point cropped_pixel(Point pixel) {
+    crop_position(pixel.x, pixel.y, tile_size);
+    return pixel;
+}
+
+void start_walk(int direction, int tiles, Direction& facing, int& walk_x, int& walk_y) {
+    if (!is_direction(direction)) return;
+    facing = static_cast<Direction>(direction);
+    const Point offsets = walk_offsets(facing, tiles);
+    if (facing == Direction::Left || facing == Direction::Right) {
+        walk_x = offsets.x;
+    } else {
+        walk_y = offsets.y;
+    }
+}
+
+bool wall_ahead(Point pixel, int direction) {
+    if (!is_direction(direction)) return false;
+    Point step = walk_offsets(static_cast<Direction>(direction));
+    return blocked_by_walls(tile_of(pixel.x), tile_of(pixel.y), step.x, step.y, false);
+}
+
+}  // namespace quendral
