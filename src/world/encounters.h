@@ -9,6 +9,10 @@ namespace quendral {
 int pick_formation(int set);
 
 void reset_encounter_countdown(PlayState& play);
+// Takes a step on the leader's tile off the countdown, unless a fade is pending.
+void count_encounter_step(PlayState& play);
+// Once per tick: when the countdown has run out, a battle or the script that stands in for it.
+void meet_random_encounter(PlayState& play);
 
 // Fights the battle and prepares the map again.
 void fight_battle(PlayState& play, int formation);

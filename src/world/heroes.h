@@ -10,5 +10,8 @@ void move_heroes(PlayState& play);
 
 // Spreads the trail points evenly between the heroes.
 void respace_trail();
+// Puts the whole trail on the ground where the leader stands, facing the leader's way.
+void collapse_trail();
+void set_party_height(int height);
 
 }  // namespace quendral

@@ -1,9 +1,29 @@
 // The whole map at a glance.
 #pragma once
 
+#include "core/util/numbers.h"
+#include "core/video/sprite_frame.h"
+#include "core/video/tile_map.h"
+#include "data/state/tilesets.h"
+
 namespace quendral {
 
 // Shows it, with the leader's square blinking, until a key is pressed.
 void show_minimap();
+
+struct Minimap {
+    int zoom = 1;  // pixels to a tile
+    SpriteFrame image;
+
+    // Where the image starts when it is centred on the page.
+    Point centred() const;
+    void draw_marker(Point at, bool blink) const;
+};
+
+// As large as fits the page, but at no less than `least_zoom`.
+Minimap makeminimap(const TileMap& tiles, const Tilesets& tilesets, int least_zoom);
+
+// The last thing that a view of the minimap does.
+void close_minimap();
 
 }  // namespace quendral

@@ -1,0 +1,166 @@
+#include "world/teleport_tool.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "core/input/controls.h"
+#include "core/input/keyboard.h"
+#include "core/input/timing.h"
+#include "core/ui/boxes.h"
+#include "core/ui/entry.h"
+#include "core/video/draw.h"
+#include "core/video/pages.h"
+#include "data/records/game_file.h"
+#include "data/records/general.h"
+#include "data/records/names.h"
+#include "data/records/tile_file.h"
+#include "data/state/current_map.h"
+#include "data/state/trail.h"
+#include "menus/menu_drawing.h"
+#include "world/minimap.h"
+#include "world/movement.h"
+
+namespace quendral {
+namespace {
+
+constexpr int least_zoom = 5;
+constexpr int map_row = 0;
+constexpr int position_row = 1;
+constexpr int rebuild_delay = 12;  // frames, so that running through the maps stays quick
+
+// The view and the target along one axis. All but the tiles are in pixels.
+struct Axis {
+    int screen_length = 0;
+    int margin = 0;  // kept between the target and the view's edges
+    int stride = 0;  // tiles to a move with Shift
+    int target = 0;  // a tile
+    int tiles = 0;
+    int zoom = 0;
+    int offset = 0;  // of the view on the screen
+    int scroll = 0;
+
+    int view_length() const { return screen_length - 2 * offset; }
+    int image_start() const { return offset - scroll; }
+    int target_on_screen() const { return image_start() + target * zoom; }
+
+    void scroll_to(int wanted) {
+        scroll = clampint(wanted, 0, larger(tiles * zoom - view_length(), 0));
+    }
+    void fit(int map_tiles, int new_zoom, int centred_offset) {
+        tiles = map_tiles;
+        zoom = new_zoom;
+        offset = larger(centred_offset, 0);
+        target = clampint(target, 0, tiles - 1);
+        scroll_to(target * zoom - view_length() / 2);
+    }
+    void move(Key less, Key more) {
+        const int way = (keydown(more) ? 1 : 0) - (keydown(less) ? 1 : 0);
+        target = clampint(target + way * (shiftdown() ? stride : 1), 0, tiles - 1);
+        scroll_to(clampint(scroll, (target + 1) * zoom + margin - view_length(),
+                           target * zoom - margin));
+    }
+};
+
+struct TeleportTool {
+    int map = 0;
+    Minimap minimap;
+    Axis x{.screen_length = page_width, .margin = 40, .stride = 8};
+    Axis y{.screen_length = page_height, .margin = 30, .stride = 5};
+    std::array<std::string, 2> rows;
+    MenuView menu{.cursor = position_row, .last = position_row, .page_size = 1};
+    bool positioning = false;
+    int frames_to_rebuild = 0;
+    bool blink = false;
+};
+
+enum class Outcome { Open, Cancelled, Teleport };
+
+void build_minimap(TeleportTool& tool, const TileMap& tiles, const Tilesets& tilesets) {
+    tool.minimap = makeminimap(tiles, tilesets, least_zoom);
+    tool.x.fit(tiles.width, tool.minimap.zoom, tool.minimap.centred().x);
+    tool.y.fit(tiles.height, tool.minimap.zoom, tool.minimap.centred().y);
+}
+
+// With tilesets of its own, so that the current map's stay as they are.
+void show_chosen_map(TeleportTool& tool) {
+    MapDef def;
+    LoadMapDef(def, tool.map);
+    Tilesets tilesets = layertileset;
+    loadmaptilesets(tilesets, def, false);
+    build_minimap(tool, LoadTileMap(mapfilename(tool.map, MapLump::Tiles), map_layers), tilesets);
+}
+
+Outcome handle_menu_mode(TeleportTool& tool) {
+    if (pressed(Control::Cancel)) return Outcome::Cancelled;
+    movemenuview(tool.menu);
+    if (tool.menu.cursor == map_row &&
+        editnumber(tool.map, 0, gen[Gen::LastMap], Key::Left, Key::Right)) {
+        tool.rows[map_row] = fmt::format("Map {} {}", tool.map, mapname(tool.map));
+        tool.frames_to_rebuild = rebuild_delay;
+    }
+    tool.positioning = checkconfirm();
+    return Outcome::Open;
+}
+
+Outcome handle_position_mode(TeleportTool& tool) {
+    if (pressed(Control::Use)) return Outcome::Teleport;
+    tool.positioning = !pressed(Control::Cancel);
+    tool.x.move(Key::Left, Key::Right);
+    tool.y.move(Key::Up, Key::Down);
+    tool.rows[position_row] = fmt::format("Position X = {} Y = {}", tool.x.target, tool.y.target);
+    return Outcome::Open;
+}
+
+void draw(const TeleportTool& tool) {
+    const Axis& x = tool.x;
+    const Axis& y = tool.y;
+    drawstylebox(x.offset - 2, y.offset - 2, x.view_length() + 4, y.view_length() + 4, 0, drawpage);
+    setcliprect({x.offset, y.offset, page_width - 1 - x.offset, page_height - 1 - y.offset});
+    drawframe(tool.minimap.image, nullptr, x.image_start(), y.image_start(), 1, false, drawpage);
+    setcliprect();
+    tool.minimap.draw_marker({x.target_on_screen(), y.target_on_screen()}, tool.blink);
+    draw_string_menu(tool.rows, tool.menu, 0, 182, drawpage, true, false);
+}
+
+// The pages are not swapped, so `viewpage` keeps the picture that the tool opened over.
+Outcome run(TeleportTool& tool) {
+    while (true) {
+        setwait(tickms);
+        setkeys();
+        pollcontrols();
+        tool.blink = !tool.blink;
+        if (tool.frames_to_rebuild > 0 && --tool.frames_to_rebuild == 0) show_chosen_map(tool);
+        const Outcome outcome =
+            tool.positioning ? handle_position_mode(tool) : handle_menu_mode(tool);
+        if (outcome != Outcome::Open) return outcome;
+        copypage(viewpage, drawpage);
+        draw(tool);
+        presentpage(drawpage);
+        dowait();
+    }
+}
+
+}  // namespace
+
+bool debug_teleport(int& map) {
+    TeleportTool tool{.map = map};
+    const Point start = tile_of(leader_position());
+    tool.x.target = start.x;
+    tool.y.target = start.y;
+    tool.rows = {fmt::format("Teleport to map... {} {}", map, mapname(map)),
+                 fmt::format("Teleport to position... X = {} Y = {}", start.x, start.y)};
+    build_minimap(tool, maptiles, layertileset);
+    playgamesound(Gen::AcceptSound);
+
+    const Outcome outcome = run(tool);
+    close_minimap();
+    if (outcome == Outcome::Cancelled) return false;
+    trailx.fill(tool.x.target * tile_size);
+    traily.fill(tool.y.target * tile_size);
+    return std::exchange(map, tool.map) != tool.map;
+}
+
+}  // namespace quendral
