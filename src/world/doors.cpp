@@ -11,7 +11,6 @@
 #include "data/state/ride.h"
 #include "data/state/tags.h"
 #include "data/state/trail.h"
-#include "world/camera.h"
 #include "world/encounters.h"
 #include "world/prepare_map.h"
 
@@ -58,7 +57,6 @@ void use_requested_door(PlayState& play, int door) {
     if (checkindex(door, play.mapdoors, "use_door", "door") && play.mapdoors[door].exists)
         follow_door_link(play, door);
     count_encounter_step(play);
-    update_camera();
 }
 
 }  // namespace quendral

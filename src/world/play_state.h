@@ -35,7 +35,7 @@ struct PlayState {
     std::string maptitle;
     int titleticks = 0;
     bool harmflash = false;  // a harm tile hurt a hero this tick
-    std::string speedtext;  // the line at the bottom left, for scripts and debug keys
+    std::string speedtext;   // the line at the bottom left, for scripts and debug keys
 
     int debugmode = 0;  // the script debugger's
     bool showtags = false;

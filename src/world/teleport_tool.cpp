@@ -59,8 +59,8 @@ struct Axis {
     void move(Key less, Key more) {
         const int way = (keydown(more) ? 1 : 0) - (keydown(less) ? 1 : 0);
         target = clampint(target + way * (shiftdown() ? stride : 1), 0, tiles - 1);
-        scroll_to(clampint(scroll, (target + 1) * zoom + margin - view_length(),
-                           target * zoom - margin));
+        scroll_to(
+            clampint(scroll, (target + 1) * zoom + margin - view_length(), target * zoom - margin));
     }
 };
 

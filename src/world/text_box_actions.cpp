@@ -13,6 +13,7 @@
 #include "data/state/tags.h"
 #include "menus/screens.h"
 #include "script/start.h"
+#include "world/camera.h"
 #include "world/doors.h"
 #include "world/encounters.h"
 #include "world/npc_use.h"
@@ -83,6 +84,11 @@ void apply_box_hero_changes(const BoxActions& actions) {
     if (actions.hero_lock != 0) partylockhero(named(actions.hero_lock), actions.hero_lock < 0);
 }
 
+void take_door(PlayState& play, int door) {
+    use_requested_door(play, door);
+    update_camera();
+}
+
 // Games rely on this order: each action sees the tags and the party that the earlier ones left.
 void run_box_actions(PlayState& play) {
     const BoxActions& actions = shownbox.actions;
@@ -91,7 +97,7 @@ void run_box_actions(PlayState& play) {
     if (applies(actions.item)) give_or_take_item(actions.item.value);
     if (applies(actions.shop)) shop_or_rest(play, actions.shop.value);
     if (applies(actions.hero)) apply_box_hero_changes(actions);
-    if (applies(actions.door)) use_requested_door(play, actions.door.value);
+    if (applies(actions.door)) take_door(play, actions.door.value);
 }
 
 // Answers whether another box has taken this one's place.
