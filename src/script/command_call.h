@@ -19,9 +19,6 @@ void dispatch_command(PlayState& play, int id, int argument_count);
 // The running script waits on the command being run; the runner knows for what.
 void enter_wait(int argument);
 
-// The NPC that a script's reference names, or none.
-int resolve_npc_ref(int reference);
-
 // A literal of the running script. Nothing when it has no string table, or after a script error.
 std::optional<std::string> script_table_string(int offset);
 

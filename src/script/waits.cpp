@@ -12,6 +12,7 @@
 #include "data/state/trail.h"
 #include "script/command_call.h"
 #include "script/errors.h"
+#include "script/npc_reference.h"
 #include "world/camera.h"
 
 namespace quendral {
