@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/input/keyboard.h"
 #include "core/util/log.h"
 #include "script/command_call.h"
 #include "script/errors.h"
@@ -72,6 +73,9 @@ void serve_requests(PlayState& play) {
     if (wantbattle >= 0) {
         fight_battle(play, wantbattle);
         wantbattle = none;
+        reset_encounter_countdown(play);
+        needf = 3;
+        setkeys();
     }
     if (std::exchange(wantteleport, false)) {
         play.battledone = false;

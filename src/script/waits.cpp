@@ -10,7 +10,6 @@
 #include "data/state/current_map.h"
 #include "data/state/shown_box.h"
 #include "data/state/trail.h"
-#include "script/command_call.h"
 #include "script/errors.h"
 #include "script/npc_reference.h"
 #include "world/camera.h"
