@@ -13,10 +13,10 @@ constexpr int slot_bytes = 11;
 
 // Stats, enemy types, elements, armour slots, more stats and money: these have no defaults.
 constexpr std::array short_names{
-    "HP",     "MP",     "Atk",    "Aim",    "Hits",   "Def",    "Dodge",  "Res",    "Mag",
+    "HP",     "MP",     "Atk",    "Aim",    "Hits",   "Def",    "Dodge",  "Luck",   "Spd",
     "Type 1", "Type 2", "Type 3", "Type 4", "Type 5", "Type 6", "Type 7", "Type 8", "Fire",
     "Ice",    "Bolt",   "Water",  "Earth",  "Wind",   "Light",  "Dark",   "Head",   "Body",
-    "Hands",  "Feet",   "Spd",    "Luck",   "Focus",  "Gold"};
+    "Hands",  "Feet",   "Mag",    "Res",    "Focus",  "Gold"};
 
 // The lump can have no gaps: a blank slot would be an empty caption.
 constexpr std::array captions{caption::exp,
