@@ -315,7 +315,8 @@ State step_switch(Cursor& c) {
     const int flag = c.pop();
     if (flag == match::found) return finish(c, 1);
 
-    // After a match comes the next block; before one, the next case value or the default block.
+    // After a match comes the next block; before one, the next case value or the default block,
+    // which is whatever comes last.
     const bool matched = flag == match::falling_through || case_value == c.last();
     for (; c.argn < c.node.argc(); ++c.argn) {
         const bool is_block = next_argument(c).kind() == StatementKind::Flow;

@@ -19,7 +19,7 @@ enum class FlowId {
     Continue,
     Exit,
     ExitReturn,
-    Switch,  // value, then case values with a Do after each group, then perhaps a default Do
+    Switch,  // value, then case values with a Do after each group, then the default Do
 };
 
 enum class MathId {

@@ -148,6 +148,7 @@ Node Switch(const Node& value, const std::vector<Case>& cases) {
         arguments.insert(arguments.end(), one.values.begin(), one.values.end());
         arguments.push_back(Do(one.body));
     }
+    if (cases.empty() || !cases.back().values.empty()) arguments.push_back(Do({}));
     return Flow(FlowId::Switch, std::move(arguments));
 }
 

@@ -1,0 +1,176 @@
+#include <algorithm>
+
+#include "core/io/files.h"
+#include "data/records/general.h"
+#include "script/cache.h"
+#include "script/running_scripts.h"
+#include "script/script_names.h"
+
+namespace quendral {
+namespace {
+
+using namespace plot;
+using Words16 = std::vector<int>;
+
+class ScriptLoading : public RunningScripts {
+protected:
+    // An empty root, padded to the length.
+    static void define_sized(int id, int length) {
+        Words16 file{4, 0, 2, 0, 0};
+        file.resize(2 + length);
+        write_words(script_path(id), file);
+    }
+
+    static bool cached(int id) {
+        return std::ranges::count(scriptcache, id, &LoadedScript::id) > 0;
+    }
+
+    // do(setvar(global 0, value)), after a header.
+    static Words16 assignment(Words16 header, int value, bool wide = false) {
+        for (const int word : {2, 0, 1, 4, 5, 16, 2, 9, 11, 1, 0, 1, value}) {
+            header.push_back(word & 0xFFFF);
+            if (wide) header.push_back(word >> 16);
+        }
+        return header;
+    }
+};
+
+TEST_F(ScriptLoading, EveryGenerationOfHeaderIsRead) {
+    struct Expected {
+        int value, locals, arguments, string_table;
+    };
+    const std::pair<Words16, Expected> files[] = {
+        {assignment({4, -3}, 0xFFFF), {-1, 0, 999, 0}},
+        {assignment({6, 3, 2}, 5), {5, 3, 2, 0}},
+        {assignment({8, 1, 0, -1}, 6), {6, 1, 0, 0}},
+        {assignment({10, 0, 0, 1, 30}, 70000, true), {70000, 0, 0, 5}},
+        {assignment({12, 0, 0, 2, 12, 1}, -70000, true), {-70000, 0, 0, 16384}},
+        {assignment({16, 0, 0, 2, 0, 0, 9, 9}, 0xFFFF, true), {0xFFFF, 0, 0, 0}},
+    };
+    for (const auto& [words, expected] : files) {
+        SCOPED_TRACE(words[0]);
+        write_words(script_path(1), words);
+        run_afresh();
+        EXPECT_EQ(global[0], expected.value);
+        const ScriptCode& code = *scriptcache[0].code;
+        EXPECT_EQ(code.length, 13);
+        EXPECT_EQ(code.locals, expected.locals);
+        EXPECT_EQ(code.arguments, expected.arguments);
+        EXPECT_EQ(code.string_table, expected.string_table);
+    }
+}
+
+TEST_F(ScriptLoading, TheNewerExtensionAndThePackageComeFirst) {
+    int value = 0;
+    for (const std::string& path : {playfile("1.vkx"), tempdir + "1.vkx", tempdir + "1.vkz"}) {
+        write_words(path, assignment({4, 0}, ++value));
+        run_afresh();
+        EXPECT_EQ(global[0], value);
+    }
+}
+
+TEST_F(ScriptLoading, UnusableFilesAreRefused) {
+    write_words(script_path(2), {8, 0, 0, 3});
+    define_sized(3, 65537);
+    define_sized(4, 65536);
+    run({Call(2), Call(3), Call(4), Mark(9)});
+    EXPECT_EQ(errors(),
+              (Lines{"script 2 is in an unsupported format", "Failed to load indirect script 2",
+                     "Script 3 exceeds maximum size", "Failed to load indirect script 3"}));
+    EXPECT_EQ(marks(), 9);
+
+    for (const Words16& file : {Words16{}, Words16{-4, 0, 2, 0, 0}, Words16{12, 0, 2, 0, 0}}) {
+        write_words(script_path(2), file);
+        run({Call(2), Mark(9)});
+        EXPECT_EQ(errors(),
+                  (Lines{"Script 2 has a damaged header", "Failed to load indirect script 2"}));
+        EXPECT_EQ(marks(), 0);
+    }
+}
+
+TEST_F(ScriptLoading, AFullCacheGivesUpItsLowestScoreAndOfEqualsTheFirst) {
+    for (int id = 1; id <= 130; ++id) define_sized(id, id == 50 ? 256 : 3);
+    for (int id = 1; id <= 129; ++id) load_script(id);
+    EXPECT_FALSE(cached(50));
+    EXPECT_EQ(cachedscripts, 128);
+
+    trigger_script(1, "test");
+    load_script(130);
+    EXPECT_TRUE(cached(1));
+    EXPECT_FALSE(cached(2));
+    EXPECT_TRUE(cached(3));
+}
+
+TEST_F(ScriptLoading, EvictionLeavesHeadroom) {
+    for (int id = 1; id <= 65; ++id) define_sized(id, 1000);
+    const auto words_left = [](int target) {
+        for (int id = 1; id <= 65; ++id) load_script(id);
+        evict_scripts(target);
+        return cachedwords;
+    };
+    EXPECT_EQ(words_left(65436), 49000);
+    EXPECT_EQ(words_left(40000), 37000);
+    EXPECT_EQ(words_left(32000), 32000);
+}
+
+TEST_F(ScriptLoading, AnEvictedScriptIsLoadedAgainToGoOn) {
+    define_sized(2, 65536);
+    run({Set(Local(0), 4), Mark(Local(0) + Call(2)), Mark(9)});
+    EXPECT_EQ(marks(), 49);
+    EXPECT_TRUE(cached(1));
+    EXPECT_FALSE(cached(2));
+
+    const auto evicted_while_waiting = [&] {
+        run({Cmd(Command::Wait, 1), Mark(9)});
+        evict_scripts(0);
+    };
+    evicted_while_waiting();
+    define(1, {});
+    tick();
+    EXPECT_EQ(marks(), 9) << "it keeps the code that it started with";
+
+    evicted_while_waiting();
+    deletefile(script_path(1));
+    tick();
+    EXPECT_EQ(errors(), Lines{"script id 1 does not exist"});
+    EXPECT_EQ(nowscript, none);
+}
+
+TEST_F(ScriptLoading, AScriptStartsOnTopOfItselfOnlyWhenTheGameAllows) {
+    define(7, {});
+    EXPECT_TRUE(trigger_script(7, "test"));
+    EXPECT_FALSE(trigger_script(7, "test"));
+    setgameoption(GameOption::ScriptsMayRestart, true);
+    EXPECT_TRUE(trigger_script(7, "test"));
+    EXPECT_FALSE(trigger_script(0, "test"));
+    EXPECT_EQ(nowscript, 1);
+}
+
+TEST_F(ScriptLoading, TriggersAndNamesComeFromTheirTables) {
+    EXPECT_FALSE(trigger_script(16384, "NPC"));
+    EXPECT_EQ(errors(),
+              (Lines{"script id 16384 does not exist", "Failed to load NPC script 16384"}));
+
+    Words16 table(40);
+    std::ranges::copy(Words16{7, 2, 'o' | 'k' << 8}, table.begin());
+    std::ranges::copy(Words16{0, 3, 'o' | 'l' << 8, 'd'}, table.begin() + 20);
+    write_words(playfile("lookup1.bin"), table);
+    table[2] = 'h' | 'i' << 8;
+    write_words(playfile("plotscr.lst"), table);
+
+    define(7, {Mark(Local(0)), Mark(Local(1))}, {.arguments = 1});
+    EXPECT_TRUE(trigger_script(16384, "NPC", {3, 4}));
+    tick();
+    EXPECT_EQ(marks(), 30);
+    EXPECT_FALSE(trigger_script(16385, "NPC"));
+    EXPECT_EQ(errors(), Lines{"Script old is not imported"});
+
+    EXPECT_EQ(scriptdisplayname(16384, Lookup::Trigger), "ok");
+    EXPECT_EQ(scriptdisplayname(16385, Lookup::Trigger), "[old]");
+    EXPECT_EQ(scriptdisplayname(16386, Lookup::Trigger), "[id 16386]");
+    EXPECT_EQ(scriptdisplayname(7, Lookup::Direct), "hi");
+    EXPECT_EQ(scriptdisplayname(0, Lookup::Direct), "[none]");
+}
+
+}  // namespace
+}  // namespace quendral
