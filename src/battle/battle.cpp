@@ -125,7 +125,7 @@ std::optional<Ending> battle_tick(BattleState& battle) {
     begin_tick(battle);
     animate_backdrop(battle);
     handle_debug_keys(battle);
-    if (keypressed(Key::Pause)) pause_battle(battle);
+    if ((readkey(Key::Pause) & keybits::fresh) != 0) pause_battle(battle);
     check_run_away(battle);
     if (advance_escape(battle)) return Ending::RanAway;
 

@@ -190,8 +190,9 @@ void apply_loss(int loss, Stat stat, const Strike& strike, BattleState& battle) 
     }
     keep_in_bounds(strike.target.stats, stat, target_before, attack);
     keep_in_bounds(strike.user.stats, stat, user_before, attack);
-    if (!attack.has(AttackFlag::HideNumber))
+    if (!attack.has(AttackFlag::HideNumber)) {
         strike.target.number.text = amount_text(loss, loss < 0);
+    }
     if (value < target_before) remember_damage(target_before - value, strike);
 }
 

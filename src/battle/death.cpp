@@ -51,7 +51,6 @@ void leave_the_fight(int slot, BattleState& battle) {
     if (in_hero_range(slot) && occupied(slot)) sprite.dying = larger(sprite.dying, 1);
     battle.queue(slot).attack = none;
     for (Stat status : statuses) battle.stats(slot).restore(status);
-    if (battle.choosing_hero == slot) battle.menu_mode = MenuMode::Commands;
     interrupt_turn(slot, battle);
 }
 

@@ -105,6 +105,7 @@ void interrupt_turn(int slot, BattleState& battle) {
     if (battle.ready_enemy == slot) battle.ready_enemy = none;
     if (battle.choosing_hero != slot) return;
     battle.choosing_hero = none;
+    battle.menu_mode = MenuMode::Commands;  // a list left open could hold time still for ever
     battle.targeting = Targeting::Off;
 }
 
