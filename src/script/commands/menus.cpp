@@ -46,8 +46,7 @@ int open_menu(int id, bool allow_duplicate) {
 
 int create_menu() {
     const int handle = push_menu(none);
-    const int slot = menu_slot_by_handle(handle);
-    if (slot != none) menustack[slot].flags.set(MenuFlag::AllowGameplay);
+    menustack.back().flags.set(MenuFlag::AllowGameplay);
     return handle;
 }
 
