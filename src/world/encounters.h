@@ -14,7 +14,7 @@ void count_encounter_step(PlayState& play);
 // Once per tick: when the countdown has run out, a battle or the script that stands in for it.
 void meet_random_encounter(PlayState& play);
 
-// Fights the battle and prepares the map again.
+// Fights the battle and prepares the map again. The countdown and the fade-in are the caller's.
 void fight_battle(PlayState& play, int formation);
 
 }  // namespace quendral

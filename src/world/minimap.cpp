@@ -12,8 +12,8 @@
 #include "core/video/pages.h"
 #include "data/records/general.h"
 #include "data/state/current_map.h"
-#include "data/state/play_time.h"
 #include "data/state/trail.h"
+#include "menus/screen_frame.h"
 
 namespace quendral {
 namespace {
@@ -85,14 +85,10 @@ void show_minimap() {
                  viewpage);
     drawframe(minimap.image, nullptr, corner.x, corner.y, 1, false, viewpage);
     copypage(viewpage, drawpage);
-    playgamesound(Gen::AcceptSound);
-    setkeys();
+    enter_screen();
 
     for (bool blink = true;; blink = !blink) {
-        setwait(tickms);
-        setkeys();
-        tickplaytime();
-        pollcontrols();
+        begin_frame();
         if (pressed(Control::Use) || pressed(Control::Cancel) ||
             anykeypressed(Key::Esc, last_closing_key)) {
             return close_minimap();

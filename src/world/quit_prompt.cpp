@@ -12,8 +12,8 @@
 #include "core/video/pages.h"
 #include "core/video/palette.h"
 #include "data/records/global_strings.h"
-#include "data/state/play_time.h"
 #include "data/state/trail.h"
+#include "menus/screen_frame.h"
 #include "world/movement.h"
 #include "world/play_state.h"
 #include "world/walkers.h"
@@ -78,11 +78,8 @@ void quit_prompt() {
     QuitPrompt prompt;
     setkeys();
     while (true) {
-        setwait(tickms);
-        setkeys();
+        begin_frame();
         prompt.blink = !prompt.blink;
-        tickplaytime();
-        pollcontrols();
         advance_walk_frame(walkframe[0]);
         if (handle_keys(prompt)) break;
         draw(prompt);

@@ -20,6 +20,7 @@
 #include "data/state/current_map.h"
 #include "data/state/trail.h"
 #include "menus/menu_drawing.h"
+#include "menus/screen_frame.h"
 #include "world/minimap.h"
 #include "world/movement.h"
 
@@ -128,9 +129,7 @@ void draw(const TeleportTool& tool) {
 // The pages are not swapped, so `viewpage` keeps the picture that the tool opened over.
 Outcome run(TeleportTool& tool) {
     while (true) {
-        setwait(tickms);
-        setkeys();
-        pollcontrols();
+        begin_frame(PlayTime::Stands);
         tool.blink = !tool.blink;
         if (tool.frames_to_rebuild > 0 && --tool.frames_to_rebuild == 0) show_chosen_map(tool);
         const Outcome outcome =

@@ -10,6 +10,7 @@
 #include "core/video/pages.h"
 #include "core/video/palette.h"
 #include "data/records/general.h"
+#include "menus/screen_frame.h"
 #include "world/prepare_map.h"
 #include "world/song.h"
 
@@ -41,9 +42,7 @@ bool title_screen() {
     setkeys();
     // The picture is first presented in the second frame.
     for (int frames_to_fade = 2;; dowait()) {
-        setwait(tickms);
-        setkeys();
-        pollcontrols();
+        begin_frame(PlayTime::Stands);
         if (pressed(Control::Cancel)) return false;
         if (pressed(Control::Use) || anykeypressed(Key::Digit1, Key::F12) || joystick_chosen())
             return true;
