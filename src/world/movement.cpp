@@ -164,6 +164,10 @@ bool within_tile(Point a, Point b) {
     return near_on_axis(a.x, b.x, size.x) && near_on_axis(a.y, b.y, size.y);
 }
 
+bool shorter_across_edge(int from, int to, int map_length) {
+    return mapwraps() && magnitude(from - to) > map_length / 2;
+}
+
 bool vehicle_terrain_allows(Terrain test, int tile_bits, bool fallback) {
     const bool a = (tile_bits & pass::terrain_a) != 0;
     const bool b = (tile_bits & pass::terrain_b) != 0;

@@ -50,6 +50,8 @@ bool same_tile(const Mover& a, const Mover& b);
 bool bumps_into_npc(NPCInst& placed);
 // Whether two positions are at most a tile apart on both axes.
 bool within_tile(Point a, Point b);
+// On one axis, where the map is `map_length` pixels long. Never so on a map that does not wrap.
+bool shorter_across_edge(int from, int to, int map_length);
 
 bool vehicle_terrain_allows(Terrain test, int tile_bits, bool fallback);
 // Whether a step that is just starting is blocked. A blocked offset is cleared.

@@ -38,8 +38,7 @@ void wander(NPCInst& placed) {
 // `lower` is the way to smaller coordinates.
 Direction towards_on_axis(int from, int to, int map_length, Direction lower) {
     if (from == to) return random_direction();
-    const bool shorter_across_edge = mapwraps() && magnitude(from - to) > map_length / 2;
-    return (to < from) != shorter_across_edge ? lower : turned(lower, 2);
+    return (to < from) != shorter_across_edge(from, to, map_length) ? lower : turned(lower, 2);
 }
 
 Direction towards_leader(const NPCInst& placed) {

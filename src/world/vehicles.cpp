@@ -44,8 +44,8 @@ void snap_to(const Mover& hero, int& position, int target, int reach) {
 
 void head_for(int& offset, int position, int target, int map_length) {
     if (offset != 0) return;
-    const bool shorter_across_edge = mapwraps() && magnitude(position - target) > map_length / 2;
-    offset = sign(position - target) * (shorter_across_edge ? -tile_size : tile_size);
+    const bool turn_round = shorter_across_edge(position, target, map_length);
+    offset = sign(position - target) * (turn_round ? -tile_size : tile_size);
 }
 
 // Answers whether all the heroes are there.

@@ -13,7 +13,8 @@ namespace quendral {
 
 enum class StartAt {
     // Sets the options that skip the title and the load menu, so the play also ends with the game.
-    // Two ticks have run: the new-game script has had its first turns, and the player can move.
+    // Three ticks have run, as one that fades in shares its frame with the next: the new-game
+    // script has had its first turns, and the player can move.
     Map,
     // The game as it is, stopped after its first frame.
     FirstScreen
