@@ -10,6 +10,7 @@
 #include "core/video/palette.h"
 #include "data/saves/work_files.h"
 #include "data/state/current_map.h"
+#include "script/instance.h"
 #include "world/song.h"
 
 namespace quendral {
@@ -33,6 +34,7 @@ void endprogram(bool fade, int status) {
     if (fade) fadeout(0, 0, 0);
     foemapfile = {};
     freestack();
+    destroyintstack(scriptstack);
     closeaudio();
     setmusicvolume(musicvol);
     remove_work_folders();

@@ -170,6 +170,7 @@ std::optional<JoystickReading> read_joystick(int number) {
 bool open_window(const WindowMode& mode) {
     if (!machine.has_display) return false;
     const int pixels = mode.width * mode.height;
+    if (the_window.open) machine.keys.reset();
     the_window.open = true;
     the_window.mode = mode;
     the_window.indices.assign(mode.indexed ? pixels : 0, 0);

@@ -18,7 +18,9 @@ constexpr int midi_meta = 0xFF;
 constexpr int meta_end_of_track = 0x2F;
 constexpr int meta_tempo = 0x51;
 
-// Whether any event of the file comes later than its very start.
-bool midi_takes_time(std::span<const std::uint8_t> file);
+enum class MidiCondition { Unplayable, NoLength, Sound };
+
+// What the mixer's synthesiser will make of a file.
+MidiCondition examine_midi(std::span<const std::uint8_t> bytes);
 
 }  // namespace quendral

@@ -76,15 +76,20 @@ std::string midi_version_of(const std::string& bam) {
     return midi;
 }
 
-// Looping a MIDI song of no length would hang the mixer's thread, and the game with it.
-bool can_loop(const Mix_Music* song, const std::string& path) {
-    return Mix_GetMusicType(song) != MUS_MID || midi_takes_time(readfile(path).value_or(Bytes{}));
+// The mixer takes any file for a MIDI song and reads it only as it plays. Looping one that is
+// damaged, or has no length, would hang the mixer's thread and the game with it.
+MidiCondition condition_of_song(const std::string& path) {
+    if (!music.song) return MidiCondition::Unplayable;
+    if (Mix_GetMusicType(music.song.get()) != MUS_MID) return MidiCondition::Sound;
+    return examine_midi(readfile(path).value_or(Bytes{}));
 }
 
 void start_song(const std::string& path, bool is_midi) {
     music.song.reset();
     if (isfile(path)) music.song.reset(Mix_LoadMUS(matchcase(path).c_str()));
-    if (!music.song) {
+    const MidiCondition condition = condition_of_song(path);
+    if (condition == MidiCondition::Unplayable) {
+        music.song.reset();
         logdebug("Could not load song {}", path);
         return;
     }
@@ -94,7 +99,8 @@ void start_song(const std::string& path, bool is_midi) {
     music.song_is_midi = is_midi;
     // The volume goes first, or a song that is to be faded in could start with a loud moment.
     send_volume(music.midi_volume == 0 ? 0 : current_volume());
-    Mix_PlayMusic(music.song.get(), can_loop(music.song.get(), path) ? loop_forever : play_once);
+    Mix_PlayMusic(music.song.get(),
+                  condition == MidiCondition::NoLength ? play_once : loop_forever);
 }
 
 }  // namespace

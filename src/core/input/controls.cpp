@@ -5,6 +5,7 @@
 #include "core/host.h"
 #include "core/input/joystick.h"
 #include "core/input/keyboard.h"
+#include "core/input/polling.h"
 #include "core/ui/calibration.h"
 #include "core/video/display.h"
 #include "core/video/screenshot.h"
@@ -21,6 +22,9 @@ constexpr std::array key_roles = {Control::Up,     Control::Down, Control::Left,
 constexpr int calibration_key = 11;
 constexpr int extra_key = 12;
 
+constexpr int default_low_threshold = 150;
+constexpr int default_high_threshold = 650;
+
 // The values that the joystick gives a control.
 constexpr int joy_held = 1;
 constexpr int joy_acts = 2;
@@ -31,6 +35,14 @@ enum class ButtonPhase { Idle, Down, Acting, Ending };
 ButtonPhase joyusestate = ButtonPhase::Idle;
 ButtonPhase joymenustate = ButtonPhase::Idle;
 EnumArray<Control, int, directions.size()> last_direction;
+
+// The platform lets go of every key at a switch. That is taken in at once: a switch can outlast the
+// frame, and the next frame, coming before the next poll, would switch straight back.
+void switch_screen_mode() {
+    togglefullscreen();
+    const std::scoped_lock lock(inputlock);
+    pollkeys();
+}
 
 void read_keyboard() {
     for (std::size_t i = 0; i < key_roles.size(); ++i)
@@ -53,6 +65,13 @@ void push_stick(Control direction) {
         default:  // a key had the control last frame
             if (up) control[direction] = joy_pushed;
     }
+}
+
+// A game or a save can switch on a joystick that was never calibrated here. Wherever its stick
+// stood, it would be past the default thresholds for up and left.
+bool is_calibrated() {
+    return joystick.up_threshold != default_low_threshold ||
+           joystick.left_threshold != default_low_threshold;
 }
 
 void read_stick() {
@@ -97,7 +116,7 @@ void read_joystick() {
     if (present == joypresent.end()) return;
     *present = readjoy(joystick, present - joypresent.begin());
     if (!joystickenabled()) return;
-    read_stick();
+    if (is_calibrated()) read_stick();
     read_use_button();
     read_menu_button();
 }
@@ -107,13 +126,13 @@ void read_joystick() {
 void setdefaultcontrols() {
     controlkey = {Key::Up,  Key::Down, Key::Left, Key::Right, Key::Space, Key::Enter, Key::Ctrl,
                   Key::Esc, Key::Alt,  Key::Esc,  Key::Tab,   Key::J,     Key::Comma};
-    joystick.up_threshold = joystick.left_threshold = 150;
-    joystick.down_threshold = joystick.right_threshold = 650;
+    joystick.up_threshold = joystick.left_threshold = default_low_threshold;
+    joystick.down_threshold = joystick.right_threshold = default_high_threshold;
 }
 
 void pollcontrols() {
     if (keydown(Key::PageUp) && keydown(Key::PageDown) && keypressed(Key::Esc)) endprogram(false);
-    if (keydown(Key::Alt) && keydown(Key::Enter)) togglefullscreen();
+    if (keydown(Key::Alt) && keydown(Key::Enter)) switch_screen_mode();
     clearcontrols();
     if (keydown(Key::F12)) takescreenshot();
     if (keydown(Key::Pause)) return;

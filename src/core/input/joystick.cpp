@@ -1,12 +1,13 @@
 #include "core/input/joystick.h"
 
 #include <optional>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/host.h"
 #include "core/input/timing.h"
 #include "core/io/file.h"
+#include "core/io/files.h"
 #include "core/io/paths.h"
 #include "core/util/enum_array.h"
 #include "core/util/log.h"
@@ -45,13 +46,7 @@ void apply_setting(const std::string& line) {
 }  // namespace
 
 bool readjoy(JoyConfig& config, int number) {
-    const auto reading = gfxreadjoy(number);
-    if (!reading) return false;
-    config.x = reading->x;
-    config.y = reading->y;
-    config.button_a = (reading->buttons & 1) != 0;
-    config.button_b = (reading->buttons & 2) != 0;
-    return true;
+    return gfxreadjoystate(config, number);
 }
 
 void probejoysticks() {
@@ -59,11 +54,10 @@ void probejoysticks() {
 }
 
 void loadjoyset() {
-    const auto contents = readfile(settings_file());
-    if (!contents) return;
-    std::istringstream lines(std::string(contents->begin(), contents->end()));
-    std::string line;
-    for (int n = 0; n < max_settings_lines && std::getline(lines, line); ++n) apply_setting(line);
+    if (!isfile(settings_file())) return;
+    std::vector<std::string> lines = readlines(settings_file());
+    if (lines.size() > max_settings_lines) lines.resize(max_settings_lines);
+    for (const std::string& line : lines) apply_setting(line);
     setwait(tickms);
     dowait();
     setjoystickenabled(true);
@@ -76,7 +70,7 @@ void savejoyset() {
         "USEBUTTON={}\r\nMENUBUTTON={}\r\n",
         joystick.up_threshold, joystick.down_threshold, joystick.left_threshold,
         joystick.right_threshold, ordinal(joystick.use_button), ordinal(joystick.menu_button));
-    if (!replacefile(settings_file(), Bytes(text.begin(), text.end()))) {
+    if (!replacefile(settings_file(), textbytes(text))) {
         logdebug("savejoyset: cannot write {}", settings_file());
     }
 }

@@ -44,7 +44,7 @@ void pollmousebuttons() {
 }
 
 bool havemouse() {
-    return true;
+    return gfxmousestatus() == 0;
 }
 
 void readmouse(MouseState& state) {
@@ -63,6 +63,7 @@ void movemouse(int x, int y) {
 
 void setmouserect(int x_min, int x_max, int y_min, int y_max) {
     mouserect = {x_min, x_max, y_min, y_max};
+    gfxmouserect(x_min, x_max, y_min, y_max);
 }
 
 }  // namespace quendral

@@ -78,7 +78,7 @@ void saverecord(ConstWords words, File& file, int count, int n) {
 
 bool loadrecordfile(Words words, const std::string& path, int count, int n) {
     if (count <= 0) return false;
-    if (File file = File::open_read(path)) return n >= 0 && loadrecord(words, file, count, n);
+    if (File file = File::open_read(path)) return loadrecord(words, file, count, n);
     logdebug("File not found loading record {} from {}", n, path);
     std::ranges::fill(words.first(std::min<std::size_t>(count, words.size())), 0);
     return false;

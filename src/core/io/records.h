@@ -20,7 +20,8 @@ constexpr int current_position = -1;
 bool loadrecord(Words words, File& file, int count, int n);
 void saverecord(ConstWords words, File& file, int count, int n);
 
-// The same by name. A missing file is logged and reads as zeros; n below 0 names no record.
+// The same by name. A missing file is logged and reads as zeros. Record -1 reads as the first one,
+// where a file just opened stands, but is never written.
 bool loadrecordfile(Words words, const std::string& path, int count, int n);
 void saverecordfile(ConstWords words, const std::string& path, int count, int n);
 

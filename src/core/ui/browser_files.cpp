@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/audio/bam.h"
 #include "core/audio/converters.h"
 #include "core/audio/music.h"
 #include "core/io/files.h"
@@ -116,7 +117,7 @@ bool checkmusicfile(const std::string& path, int formats) {
     const MusicFormat format = getmusictype(path);
     if ((ordinal(format) & formats) == 0) return false;
     switch (format) {
-        case MusicFormat::Bam: return file_starts_with(path, "CBMF");
+        case MusicFormat::Bam: return file_starts_with(path, bam_magic);
         case MusicFormat::Midi: return file_starts_with(path, "MThd");
         case MusicFormat::Xm: return file_starts_with(path, "Extended Module: ");
         case MusicFormat::Mp3: return canconvertmp3();

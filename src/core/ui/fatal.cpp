@@ -7,6 +7,7 @@
 #include "core/util/log.h"
 #include "core/util/program_exit.h"
 #include "core/video/pages.h"
+#include "core/video/palette.h"
 
 namespace quendral {
 namespace {
@@ -26,6 +27,7 @@ void draw_fatal_box(std::string_view message, int page) {
 
 void showfatal(std::string_view message) {
     logdebug("fatal error:{}", message);
+    setpalette(masterpal);  // or a fault met while the screen is faded out could not be read
     presentpage(0);
     draw_fatal_box(message, 0);
     presentpage(0);

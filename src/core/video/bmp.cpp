@@ -7,6 +7,7 @@
 
 #include "core/io/file.h"
 #include "core/util/numbers.h"
+#include "core/video/display.h"
 #include "core/video/draw.h"
 
 namespace quendral {
@@ -154,6 +155,8 @@ std::optional<BmpInfo> readbmpinfo(const std::string& path) {
 }
 
 bool savepagebmp(const std::string& path, int page, const MasterPalette& palette) {
+    if (gfxscreenshot(path, page)) return true;
+
     constexpr int colors = std::tuple_size_v<MasterPalette>;
     constexpr int pixels_offset = headers_size + colors * palette_entry_size;
     constexpr int pixels_size = page_width * page_height;

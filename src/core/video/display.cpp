@@ -102,6 +102,10 @@ void gfxsetpalette(const MasterPalette& palette) {
     upload_palette();
 }
 
+bool gfxscreenshot(const std::string& /*path*/, int /*page*/) {
+    return false;
+}
+
 void gfxsetwindowed(bool windowed) {
     if (windowed == display.windowed) return;
     display.windowed = windowed;
@@ -137,6 +141,10 @@ std::bitset<scancode_count> gfxscankeys() {
     return platform::sample_keys();
 }
 
+int gfxmousestatus() {
+    return 0;
+}
+
 platform::MouseReading gfxgetmouse() {
     const std::scoped_lock lock(mouse_lock);
     if (const auto reading = platform::read_mouse()) {
@@ -151,10 +159,23 @@ void gfxsetmouse(int x, int y) {
     platform::move_pointer(x * display.scaling.zoom, y * display.scaling.zoom + border_rows());
 }
 
+// The pointer stays free to leave the window; readmouse confines the readings instead.
+void gfxmouserect(int /*x_min*/, int /*x_max*/, int /*y_min*/, int /*y_max*/) {}
+
 std::optional<JoyReading> gfxreadjoy(int number) {
     const auto reading = platform::read_joystick(number);
     if (!reading) return std::nullopt;
     return JoyReading{reading->buttons, axis_percent(reading->x), axis_percent(reading->y)};
+}
+
+bool gfxreadjoystate(JoyConfig& config, int number) {
+    const auto reading = gfxreadjoy(number);
+    if (!reading) return false;
+    config.x = reading->x;
+    config.y = reading->y;
+    config.button_a = (reading->buttons & 1) != 0;
+    config.button_b = (reading->buttons & 2) != 0;
+    return true;
 }
 
 }  // namespace quendral

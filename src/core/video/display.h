@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/input/joystick.h"
 #include "core/video/pages.h"
 #include "core/video/palette.h"
 #include "platform/input.h"
@@ -27,6 +28,10 @@ void gfxopen();
 void gfxclose();
 void gfxpresent(const VideoPage& picture);
 void gfxsetpalette(const MasterPalette& palette);
+
+// Whether the backend has written the screenshot itself. This one never does.
+bool gfxscreenshot(const std::string& path, int page);
+
 void gfxsetwindowed(bool windowed);
 void gfxtogglewindowed();
 void gfxsettitle(const std::string& title);
@@ -38,9 +43,17 @@ void gfxinitinput();
 void gfxpollevents();
 std::bitset<scancode_count> gfxscankeys();
 
+// 0: there is a mouse.
+int gfxmousestatus();
+
 // The last good reading while the pointer is elsewhere. Any thread.
 platform::MouseReading gfxgetmouse();
 void gfxsetmouse(int x, int y);
+void gfxmouserect(int x_min, int x_max, int y_min, int y_max);
+
 std::optional<JoyReading> gfxreadjoy(int number);
+
+// Into the record's position and buttons, which stay when the joystick does not answer.
+bool gfxreadjoystate(JoyConfig& config, int number);
 
 }  // namespace quendral

@@ -126,17 +126,35 @@ TEST(Bam, InstrumentsFindTheirPrograms) {
     }
 }
 
-TEST(Midi, TakesTimeWhenAnyTrackWaits) {
-    const Bytes header = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0, 96};
-    const auto track = [](std::uint8_t last_delta) {
-        return joined({{'M', 'T', 'r', 'k', 0, 0, 0, 24},
-                       {0, 0xF0, 2, 0x7E, 0xF7, 0, 0xFF, 0x01, 1, 'a'},
-                       {0, 0xC0, 5, 0, 0x90, 60, 96, 0, 64, 96},
-                       {last_delta, 0xFF, 0x2F, 0}});
+TEST(Midi, OnlyWhatCanBeLoopedIsSound) {
+    using enum MidiCondition;
+    const auto header = [](std::uint8_t tracks, std::uint8_t division_high = 0) {
+        return Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, tracks, division_high, 96};
     };
-    EXPECT_TRUE(midi_takes_time(joined({header, track(0), track(1)})));
-    EXPECT_FALSE(midi_takes_time(joined({header, track(0), track(0), track(1)})));
-    EXPECT_FALSE(midi_takes_time(header));
+    const auto track = [](const Bytes& events, int claimed_extra = 0) {
+        const auto length = static_cast<std::uint8_t>(events.size() + claimed_extra);
+        return joined({{'M', 'T', 'r', 'k', 0, 0, 0, length}, events});
+    };
+    const Bytes instant = {0, 0xF0, 1, 0xF7, 0, 0xC0, 5, 0, 0x90, 60, 96, 0, 64, 96};
+    const Bytes note = {9, 0x90, 60, 96};
+    const Bytes ending = {9, 0xFF, 0x2F, 0};
+    const std::tuple<const char*, Bytes, MidiCondition> cases[] = {
+        {"a later track waits", joined({header(2), track(instant), track(ending)}), Sound},
+        {"no end mark", joined({header(1), track(note)}), Sound},
+        {"too long, with an end mark", joined({header(1), track(ending, 5)}), Sound},
+        {"an uncounted track waits", joined({header(1), track(instant), track(note)}), NoLength},
+        {"a wait before nothing", joined({header(1), track({9, 0xF0, 0})}), NoLength},
+        {"too long, with no end mark", joined({header(1), track(note, 5)}), Unplayable},
+        {"a missing track", joined({header(2), track(note)}), Unplayable},
+        {"half an event", joined({header(1), track({9, 0x90, 60})}), Unplayable},
+        {"no status", joined({header(1), track({9, 60, 96})}), Unplayable},
+        {"a short tempo", joined({header(1), track({9, 0xFF, 0x51, 1, 7})}), Unplayable},
+        {"timecode", joined({header(1, 0xE7), track(note)}), Unplayable},
+        {"no MIDI file", Bytes(40, 'x'), Unplayable},
+    };
+    for (const auto& [name, file, condition] : cases) {
+        EXPECT_EQ(examine_midi(file), condition) << name;
+    }
 }
 
 TEST(Tune, VoicesSoundTogether) {

@@ -306,6 +306,15 @@ TEST_F(Audio, LoopsOfNoLengthDoNotStallTheMixer) {
     }
 }
 
+TEST_F(Audio, MidiSongCutShortIsNotLoaded) {
+    Bytes song = bam_to_midi(melody()).value();
+    song.resize(song.size() - 5);
+    write_bytes("song0.mid", song);
+    setupaudio();
+    playsong(0);
+    EXPECT_THAT(log_lines(), ElementsAre("Could not load song ./song0.mid"));
+}
+
 TEST_F(Audio, WithoutADeviceAllIsSilent) {
     write_bytes("song0.bam", melody());
     write_effects(1);

@@ -178,10 +178,16 @@ TEST_F(Controls, PauseSilencesTheControlsButNotScreenshots) {
     EXPECT_EQ(folder_names(sandbox.path()).size(), 2U);
 }
 
-TEST_F(Controls, AltEnterSwitchesToFullScreen) {
-    Driver d(endless_frames);
-    d.tap_together({Key::Alt, Key::Enter});
-    EXPECT_TRUE(headless::window().mode.fullscreen);
+TEST_F(Controls, AltEnterSwitchesOnceEvenWhenTheNextFrameComesAtOnce) {
+    for (const bool fullscreen : {true, false}) {
+        set_key(Key::Alt, true);
+        set_key(Key::Enter, true);
+        for (int n = 0; n < 2; ++n) {
+            setkeys();
+            pollcontrols();
+            EXPECT_EQ(headless::window().mode.fullscreen, fullscreen);
+        }
+    }
 }
 
 TEST_F(Controls, EscWithBothPageKeysEndsTheProgram) {
@@ -217,6 +223,13 @@ TEST_F(Joystick, AHeldStickActsEveryOtherFrameWithUpAFrameAhead) {
     EXPECT_THAT(readings(1, Control::Right), ElementsAre(3));
     setjoystickenabled(false);
     EXPECT_THAT(readings(1, Control::Right), ElementsAre(0));
+}
+
+TEST_F(Joystick, AStickThatWasNeverCalibratedPushesNowhere) {
+    setdefaultcontrols();
+    frame();
+    EXPECT_FALSE(held(Control::Up));
+    EXPECT_FALSE(held(Control::Left));
 }
 
 TEST_F(Joystick, TheUseButtonActsEveryThirdFrame) {

@@ -73,7 +73,7 @@ TEST_F(Records, OnlyWholeRecordsAreLoaded) {
 TEST_F(Records, MissingFileAndSmallArrayAreLogged) {
     write_words("r", {1, 2, 3});
     std::vector<int> words = {7, 7};
-    EXPECT_TRUE(loadrecordfile(words, "r", 3, 0));
+    EXPECT_TRUE(loadrecordfile(words, "r", 3, current_position));
     EXPECT_THAT(words, ElementsAre(1, 2));
     EXPECT_FALSE(loadrecordfile(words, "gone", 3, 4));
     EXPECT_THAT(words, ElementsAre(0, 0));

@@ -42,6 +42,13 @@ TEST_F(FatalScreen, EscPrintsTheMessageAndEndsWithAFailure) {
     EXPECT_THAT(log_lines(), ElementsAre("fatal error:no map"));
 }
 
+TEST_F(FatalScreen, CanBeReadAfterAFadeToBlack) {
+    fadeout(0, 0, 0);
+    const Driver d([] { showfatal("no map"); });
+    const int ink = uicolors[Ui::Text];
+    EXPECT_EQ(headless::window().palette[ink] & 0xFFFFFF, masterpal[ink].word());
+}
+
 TEST_F(FatalScreen, AnyOtherKeyGoesOnWithInputStillWorking) {
     Key key = Key::None;
     Driver d([&] {
