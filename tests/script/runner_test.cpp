@@ -138,6 +138,17 @@ TEST(ScriptRequests, AreServedInTheTickThatMakesThem) {
     EXPECT_TRUE(play.step_until([] { return shows("Welcome"); }, 20));
 }
 
+TEST(ScriptRequests, ABattleHandsItsResultToTheScript) {
+    Play play(game_opening_with({Set(Global(0), Cmd(Command::FightFormation, 0) + 10)}));
+    EXPECT_EQ(global[0], 0);
+    ASSERT_TRUE(play.step_until([&] {
+        play.use();
+        return global[0] != 0;
+    }));
+    EXPECT_EQ(global[0], 11);
+    EXPECT_EQ(wantbattle, none);
+}
+
 TEST(ScriptRequests, ACommandThatSetsOffAnotherScriptRunsOnlyOnce) {
     Game game = game_opening_with({Cmd(Command::ShowTextBox, 1), Cmd(Command::Wait, 1),
                                    Cmd(Command::DismissTextBox), Set(Global(1), Global(0) + 10)});
