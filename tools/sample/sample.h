@@ -1,0 +1,10 @@
+// "Lantern", the five-minute quest that shows the player at work.
+#pragma once
+
+#include "gamebuilder/game.h"
+
+namespace quendral {
+
+Game sample_game();
+
+}  // namespace quendral
