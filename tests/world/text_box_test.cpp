@@ -150,6 +150,19 @@ TEST(TextBoxes, ActionsChangeThePartyItsBelongingsAndItsPlace) {
     EXPECT_THAT((std::array{party[0], party[1], party[40]}), ElementsAre(0, none, none));
 }
 
+TEST(TextBoxes, TheNextBoxWaitsForTheShopToClose) {
+    Game game;
+    game.shops[1].def = {.name = "Smithy", .services = {ShopService::Buy, ShopService::Sell}};
+    game.boxes[1].actions = {.shop = {always, 2}, .next = {always, 2}};
+    game.boxes[2].lines[0] = "Come again";
+    Play play(game);
+    show(play, 1);
+    play.dismiss_box();
+    EXPECT_TRUE(shows("Smithy"));
+    play.cancel();
+    EXPECT_TRUE(shows("Come again"));
+}
+
 TEST(TextBoxes, AnInnHealsOnlyThoseWhoPay) {
     Game game;
     game.gen[Gen::StartGold] = 30;

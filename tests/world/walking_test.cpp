@@ -22,6 +22,8 @@
 #include "world/encounters.h"
 #include "world/heroes.h"
 #include "world/movement.h"
+#include "world/npc_movement.h"
+#include "world/prepare_map.h"
 #include "world/song.h"
 #include "world/timers.h"
 
@@ -227,6 +229,23 @@ TEST(NPCs, APacerLingersAtTheLeaderUntilItsLastFrame) {
     play.step();
     EXPECT_EQ(npc[0].direction, Right);
     EXPECT_EQ(npc[0].x, 120);
+}
+
+TEST(NPCs, WanderersSetOffLessOftenBesideTheLeader) {
+    Game game;
+    add_walker(game.maps[0], {6, 5}, Up, MoveType::Wander);
+    add_walker(game.maps[0], {15, 5}, Up, MoveType::Wander);
+    OpenGame open(game);
+    prepare_map(open.play);
+    const NPCInsts at_rest = npc;
+    std::array<int, 2> tries{};
+    for (int tick = 0; tick < 1000; ++tick) {
+        npc = at_rest;
+        move_npcs(open.play);
+        for (int n : {0, 1}) tries[n] += npc[n].frame;  // it advances even when the way is blocked
+    }
+    EXPECT_NEAR(tries[0], 50, 25);
+    EXPECT_NEAR(tries[1], 250, 50);
 }
 
 TEST(NPCs, ChaseAndFleeAcrossTheEdgeOfAWrappingMap) {
@@ -504,6 +523,17 @@ TEST(Encounters, TheCountdownRunsOnTilesWithASetAndAScriptMayStandIn) {
     EXPECT_EQ(global[0], 1) << "the set is empty";
     EXPECT_NE(countdown, 0);
     EXPECT_EQ(lastformation, none);
+}
+
+TEST(Encounters, AMapWithoutItsLayerOfSetsIsReportedAndCanBePlayed) {
+    Game game = maps_with_links({{.source = 0, .map = 1}});
+    game.omitted_lumps = {".e01"};
+    Play play(game);
+    play.walk(Right);
+    EXPECT_TRUE(shows("Oh no! Map1 foemap is missing"));
+    play.tap(Key::A);
+    play.walk(Down);
+    EXPECT_EQ(Play::tile(), (Point{3, 5}));
 }
 
 enum class Road { Random, TextBox, Script };
