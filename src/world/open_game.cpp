@@ -18,6 +18,7 @@
 #include "data/records/formation.h"
 #include "data/records/game_file.h"
 #include "data/records/general.h"
+#include "data/state/auto_tags.h"
 #include "data/upgrade/upgrade.h"
 #include "script/start.h"
 
@@ -58,6 +59,8 @@ void open_game(PlayState& play) {
 
     for (int set = 0; set < std::ssize(play.battlerate); ++set)
         play.battlerate[set] = LoadFormationSet(set).rate;
+    // The first map sets the automatic tags, which must not be those of the game played before.
+    buildtagtables();
 
     reset_scripts();
     freestack();

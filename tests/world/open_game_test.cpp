@@ -6,6 +6,9 @@
 #include "data/records/game_file.h"
 #include "data/records/global_strings.h"
 #include "data/records/names.h"
+#include "data/state/auto_tags.h"
+#include "data/state/party.h"
+#include "data/state/tags.h"
 #include "support/driver.h"
 #include "support/headless.h"
 #include "support/open_game.h"
@@ -53,6 +56,19 @@ TEST(OpeningAGame, UpgradesTheUnpackedCopyAndNeverTheArchive) {
     open_game(chosen.play);
     EXPECT_EQ(gen[Gen::FormatVersion], 6);
     EXPECT_EQ(read_bytes(gamefile), archive);
+}
+
+TEST(OpeningAGame, ForgetsTheAutomaticTagsOfTheGameBefore) {
+    for (const int number : {10, 20}) {
+        Game game;
+        game.heroes[0].tags.joined = number;
+        ChosenGame chosen(game);
+        open_game(chosen.play);
+        tag = {};
+        party[0] = 0;
+        setherotags();
+        EXPECT_EQ(tag, decltype(tag){number});
+    }
 }
 
 TEST(OpeningAGame, GoesOnAfterAMissingFontAndANewerFormat) {

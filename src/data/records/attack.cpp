@@ -56,6 +56,29 @@ void fields(Codec codec, AttackDef& attack) {
     codec.id(100, attack.sort_stat);
 }
 
+void LoadAttackBase(Words words, int attack) {
+    loadrecordfile(words, lumpfile(".dt6"), attack_base_words, attack);
+}
+
+void SaveAttackBase(ConstWords words, int attack) {
+    saverecordfile(words, lumpfile(".dt6"), attack_base_words, attack);
+}
+
+void LoadAttackExt(Words words, int attack) {
+    loadrecordfile(words, playfile("attack.bin"), static_cast<int>(words.size()), attack);
+}
+
+void SaveAttackExt(ConstWords words, int attack) {
+    saverecordfile(words, playfile("attack.bin"), static_cast<int>(words.size()), attack);
+}
+
+std::vector<int> stored_words(int attack, int extension_words) {
+    std::vector<int> words(attack_base_words + extension_words);
+    LoadAttackBase(Words(words).first(attack_base_words), attack);
+    LoadAttackExt(Words(words).subspan(attack_base_words), attack);
+    return words;
+}
+
 }  // namespace
 
 void decode(ConstWords words, AttackDef& attack) {
@@ -67,23 +90,14 @@ void encode(const AttackDef& attack, Words words) {
 }
 
 AttackDef LoadAttackDef(int attack) {
-    const int extension_words = recsize(RecordKind::AttackExt) / 2;
-    std::vector<int> words(attack_base_words + extension_words);
-    loadrecordfile(words, lumpfile(".dt6"), attack_base_words, attack);
-    loadrecordfile(Words(words).subspan(attack_base_words), playfile("attack.bin"), extension_words,
-                   attack);
-    return decoded<AttackDef>(words);
+    return decoded<AttackDef>(stored_words(attack, recsize(RecordKind::AttackExt) / 2));
 }
 
 void SaveAttackDef(const AttackDef& def, int attack) {
-    const int extension_words = recbufwords(RecordKind::AttackExt);
-    std::vector<int> words = readrecord(lumpfile(".dt6"), 2 * attack_base_words, attack);
-    const auto extension = readrecord(playfile("attack.bin"), 2 * extension_words, attack);
-    words.insert(words.end(), extension.begin(), extension.end());
+    std::vector<int> words = stored_words(attack, recbufwords(RecordKind::AttackExt));
     encode(def, words);
-    saverecordfile(words, lumpfile(".dt6"), attack_base_words, attack);
-    saverecordfile(Words(words).subspan(attack_base_words), playfile("attack.bin"), extension_words,
-                   attack);
+    SaveAttackBase(Words(words).first(attack_base_words), attack);
+    SaveAttackExt(Words(words).subspan(attack_base_words), attack);
 }
 
 }  // namespace quendral

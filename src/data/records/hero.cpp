@@ -43,6 +43,24 @@ void fields(Codec codec, HeroDef& hero) {
     codec.number(296, hero.max_name_length);
     codec.point(297, hero.hand[0]);
     codec.point(299, hero.hand[1]);
+    for (const int spare_word : {239, 287}) {
+        int zero = 0;
+        codec.number(spare_word, zero);
+    }
+}
+
+HeroDef DeSerHeroDef(const std::string& path, int hero) {
+    constexpr int size = 2 * hero_words;
+    if (!inrange(hero, 0, gen[Gen::LastHero]) || std::int64_t{hero} * size >= filesize(path)) {
+        logdebug("DeSerHeroDef: fail on record:{}", hero);
+        return {};
+    }
+    // The lump may end with the last hero's last field, short of a whole record.
+    return decoded<HeroDef>(readrecord(path, size, hero));
+}
+
+void SerHeroDef(const std::string& path, const HeroDef& def, int hero) {
+    savefields(def, path, hero_words, hero);
 }
 
 }  // namespace
@@ -56,18 +74,11 @@ void encode(const HeroDef& hero, Words words) {
 }
 
 HeroDef LoadHeroDef(int hero) {
-    constexpr int size = 2 * hero_words;
-    const std::string path = lumpfile(".dt0");
-    if (!inrange(hero, 0, gen[Gen::LastHero]) || std::int64_t{hero} * size >= filesize(path)) {
-        logdebug("DeSerHeroDef: fail on record:{}", hero);
-        return {};
-    }
-    // The lump may end with the last hero's last field, short of a whole record.
-    return decoded<HeroDef>(readrecord(path, size, hero));
+    return DeSerHeroDef(lumpfile(".dt0"), hero);
 }
 
 void SaveHeroDef(const HeroDef& def, int hero) {
-    savefields(def, lumpfile(".dt0"), hero_words, hero);
+    SerHeroDef(lumpfile(".dt0"), def, hero);
 }
 
 }  // namespace quendral

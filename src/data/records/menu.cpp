@@ -1,7 +1,9 @@
 #include "data/records/menu.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -98,41 +100,38 @@ int value_or_log(std::optional<int> value, std::string_view who, int offset) {
 }
 
 // The items of all menus, with the free records among them.
-class ItemRecords {
-public:
-    ItemRecords()
-        : size(recsize(RecordKind::MenuItem)),
-          words(bytestowords(readfile(playfile(items_lump)).value_or(Bytes{}))) {}
+struct ItemRecords {
+    int size = recsize(RecordKind::MenuItem);
+    Bytes bytes = readfile(playfile(items_lump)).value_or(Bytes{});
+    int stored_count = roundint(static_cast<long double>(bytes.size()) / size);
 
-    int stored_count() const {
-        return roundint(static_cast<long double>(filesize(playfile(items_lump))) / size);
+    std::span<std::uint8_t> record(std::size_t n) {
+        bytes.resize(std::max(bytes.size(), (n + 1) * size));
+        return std::span(bytes).subspan(n * size, size);
     }
-
-    MenuEntry read(int n) { return decoded<MenuEntry>(record(n)); }
-    void write(int n, const MenuEntry& item) { encode(item, record(n)); }
-    void save() const { replacelump(playfile(items_lump), wordstobytes(words)); }
-
-private:
-    Words record(int n) {
-        const std::size_t length = size / 2;
-        if (words.size() < (n + 1) * length) words.resize((n + 1) * length);
-        return Words(words).subspan(n * length, length);
-    }
-
-    int size;
-    std::vector<int> words;
 };
+
+MenuEntry read_menu_item_record(ItemRecords& records, int n) {
+    return decoded<MenuEntry>(bytestowords(records.record(n)));
+}
+
+void write_menu_item_record(ItemRecords& records, int n, const MenuEntry& item) {
+    const std::span<std::uint8_t> record = records.record(n);
+    std::vector<int> words = bytestowords(record);
+    encode(item, words);
+    std::ranges::copy(leadingbytes(words, record.size()), record.begin());
+}
 
 void gather_menu_items(MenuEntries& items, int id) {
     ItemRecords records;
     int& last_record = gen[Gen::LastMenuItem];
-    if (const int last_stored = records.stored_count() - 1; last_stored != last_record) {
+    if (const int last_stored = records.stored_count - 1; last_stored != last_record) {
         logdebug("menuitem.bin record count sanity check failed {}->{}", last_record, last_stored);
         last_record = last_stored;
     }
     int slot = 0;
     for (int n = 0; n <= last_record && slot < menu_slots; ++n) {
-        MenuEntry item = records.read(n);
+        MenuEntry item = read_menu_item_record(records, n);
         if (item.member != id) continue;
         item.exists = true;
         items[slot++] = std::move(item);
@@ -150,19 +149,19 @@ void store_menu_items(MenuEntries& items, int id) {
 
     ItemRecords records;
     int& last_record = gen[Gen::LastMenuItem];
-    last_record = clampint(last_record, none, larger(records.stored_count() - 1, 0));
+    last_record = clampint(last_record, none, larger(records.stored_count - 1, 0));
     int slot = 0;
     for (int n = 0; n <= last_record; ++n) {
-        const int member = records.read(n).member;
+        const int member = read_menu_item_record(records, n).member;
         if (member != id && member != none) continue;
         const bool filled = slot < menu_slots && items[slot].exists;
-        records.write(n, filled ? items[slot] : MenuEntry{});
+        write_menu_item_record(records, n, filled ? items[slot] : MenuEntry{});
         ++slot;
     }
     for (; slot < menu_slots; ++slot) {
-        if (items[slot].exists) records.write(++last_record, items[slot]);
+        if (items[slot].exists) write_menu_item_record(records, ++last_record, items[slot]);
     }
-    records.save();
+    replacelump(playfile(items_lump), records.bytes);
 }
 
 bool game_has_menus() {

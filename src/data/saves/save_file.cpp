@@ -11,8 +11,8 @@
 #include "core/ui/fatal.h"
 #include "core/util/log.h"
 #include "data/records/game_file.h"
-#include "data/records/general.h"
 #include "data/saves/slot_codec.h"
+#include "data/state/new_game.h"
 
 namespace quendral {
 namespace {
@@ -55,13 +55,22 @@ std::optional<Bytes> readsavefile() {
     return missing && !error ? std::optional(Bytes{}) : std::nullopt;
 }
 
+// A slot that the file's end cuts short would pass for a whole one once the file grew past it.
+void grow(Bytes& contents, std::size_t size) {
+    if (size <= contents.size()) return;
+    const std::size_t last_start = contents.size() / slot_bytes * slot_bytes;
+    contents.resize(size);
+    if (size >= last_start + slot_bytes)
+        std::fill_n(&contents[last_start + 2 * slot_word::format], 2, 0);
+}
+
 // Lets `change` work on the first `word_count` words of a slot, to which a shorter file grows.
 template <class Change>
 bool changeslot(int slot, int word_count, Change change) {
     if (auto contents = readsavefile()) {
         const std::size_t start = slotstart(slot);
         const std::size_t size = 2 * static_cast<std::size_t>(word_count);
-        contents->resize(std::max(contents->size(), start + size));
+        grow(*contents, start + size);
         SaveSlot words = bytestowords(std::span(*contents).subspan(start, size));
         change(words);
         std::ranges::copy(wordstobytes(words), contents->begin() + start);
@@ -106,7 +115,7 @@ bool canloadslot(int slot) {
 std::optional<Whereabouts> LoadGameSlot(int slot) {
     const auto words = loadableslot(slot);
     if (!words) return std::nullopt;
-    load_gen();
+    reload_gen();
     return decodeslot(*words);
 }
 

@@ -46,8 +46,7 @@ constexpr int global_pairs = second_record + 7538;
 // Parts that older slots lack. Each follows a word that holds `present_mark`.
 constexpr int looks_mark = second_record + 6060;
 constexpr int traits_mark = second_record + 6307;
-constexpr int more_items_mark =
-    second_record + 13680;  // the pairs that `item_pairs` has no room for
+constexpr int more_items_mark = second_record + 13680;  // the rest of `item_pairs`
 
 constexpr int end = 2 * second_record;
 

@@ -19,9 +19,10 @@ namespace {
 std::vector<HeroTags> herotag;
 std::vector<ItemTags> itemtag;
 
-// The records that the game both counts and stores.
+// The records that the game both counts and stores. The last may lack its unused tail.
 int recordcount(Gen last, std::string_view extension, int words) {
-    const std::int64_t stored = filesize(lumpfile(extension)) / (words * 2);
+    const int size = 2 * words;
+    const std::int64_t stored = (filesize(lumpfile(extension)) + size - 1) / size;
     return static_cast<int>(std::clamp<std::int64_t>(gen[last] + std::int64_t{1}, 0, stored));
 }
 

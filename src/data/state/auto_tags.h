@@ -3,7 +3,7 @@
 
 namespace quendral {
 
-// Reads which tags those are. Once per game.
+// Reads which tags those are.
 void buildtagtables();
 
 void setherotags();

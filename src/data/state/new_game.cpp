@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/io/bsave.h"
+#include "core/io/paths.h"
 #include "data/host.h"
 #include "data/records/general.h"
 #include "data/saves/map_state.h"
@@ -58,8 +60,12 @@ void reset_story() {
 
 }  // namespace
 
+void reload_gen() {
+    loadbsave(lumpfile(".gen"), gen.values, "General data is missing from " + lumpprefix);
+}
+
 void resetgamestate() {
-    load_gen();
+    reload_gen();
     reset_position();
     reset_party();
     reset_belongings();

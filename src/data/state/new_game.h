@@ -3,6 +3,9 @@
 
 namespace quendral {
 
+// Undoes what play has changed in the general data.
+void reload_gen();
+
 // The caller clears what it owns itself: the map number, the encounter countdown, the value line.
 void resetgamestate();
 

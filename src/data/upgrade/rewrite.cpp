@@ -1,6 +1,8 @@
 #include "data/upgrade/rewrite.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/io/bsave.h"
 #include "core/io/files.h"
@@ -17,6 +19,17 @@ namespace {
 constexpr std::int64_t largest_new_lump = 32 << 20;
 constexpr int general_lump_bytes = 1000;
 
+std::string receipt_file() {
+    return playfile("unfinished-upgrade.bin");
+}
+
+// It holds the whole result, so that it says nothing of a lump that has changed since.
+Bytes receipt(const std::string& path, Bytes contents) {
+    const std::string name = getfilename(path);
+    contents.insert(contents.end(), name.begin(), name.end());
+    return contents;
+}
+
 // As much of record n as the lump holds.
 std::span<std::uint8_t> record_in(Bytes& contents, std::size_t n, std::size_t size) {
     const std::size_t start = std::min(n * size, contents.size());
@@ -30,17 +43,31 @@ void pad_records(const std::string& path, int old_size, int new_size) {
     Bytes padded(static_cast<std::size_t>(count) * new_size);
     for (int n = 0; n < count; ++n)
         std::ranges::copy(record_in(old, n, old_size), record_in(padded, n, new_size).begin());
-    replace_lump(path, padded);
+    replace_lump_once(path, padded);
 }
 
 }  // namespace
 
 Bytes lump_contents(const std::string& path) {
-    return readfile(path).value_or(Bytes{});
+    std::optional<Bytes> contents = readfile(path);
+    // Taken for empty, a lump that failed to read would be written back empty.
+    if (!contents && isfile(path)) throw LumpNotWritten{path};
+    return std::move(contents).value_or(Bytes{});
 }
 
 void replace_lump(const std::string& path, const Bytes& contents) {
     if (!replacefile(path, contents)) throw LumpNotWritten{path};
+}
+
+void replace_lump_once(const std::string& path, const Bytes& converted) {
+    const Bytes stored = lump_contents(path);
+    if (converted == stored || lump_contents(receipt_file()) == receipt(path, stored)) return;
+    replace_lump(receipt_file(), receipt(path, converted));
+    replace_lump(path, converted);
+}
+
+void discard_receipt() {
+    deletefile(receipt_file());
 }
 
 bool check_lump_size(const std::string& path, std::int64_t count, int record_size) {
@@ -49,10 +76,10 @@ bool check_lump_size(const std::string& path, std::int64_t count, int record_siz
     return false;
 }
 
-void edit_records(const RecordLump& lump, int last, const std::function<void(Words)>& edit) {
-    if (!checkrange(lump.stride, 1, INT16_MAX, getfilename(lump.path), "record size")) return;
-    const Bytes before = lump_contents(lump.path);
-    Bytes contents = before;
+Bytes edited_records(const RecordLump& lump, int last, const std::function<void(Words)>& edit) {
+    Bytes contents = lump_contents(lump.path);
+    if (!checkrange(lump.stride, 1, INT16_MAX, getfilename(lump.path), "record size"))
+        return contents;
     for (int n = 0; n <= last; ++n) {
         const std::span<std::uint8_t> stored = record_in(contents, n, lump.stride);
         if (stored.empty()) {
@@ -64,7 +91,12 @@ void edit_records(const RecordLump& lump, int last, const std::function<void(Wor
         edit(words);
         std::copy_n(wordstobytes(words).begin(), stored.size(), stored.begin());
     }
-    if (contents != before) replace_lump(lump.path, contents);
+    return contents;
+}
+
+void edit_records(const RecordLump& lump, int last, const std::function<void(Words)>& edit) {
+    const Bytes edited = edited_records(lump, last, edit);
+    if (edited != lump_contents(lump.path)) replace_lump(lump.path, edited);
 }
 
 void zero_words(const RecordLump& lump, int last, int first_word, int last_word) {

@@ -19,6 +19,11 @@ struct LumpNotWritten {
 Bytes lump_contents(const std::string& path);
 void replace_lump(const std::string& path, const Bytes& contents);
 
+// For a conversion that would spoil a lump if it were done twice, as it would be after a crash
+// between the replacing and the marking. A receipt tells that the lump is already converted.
+void replace_lump_once(const std::string& path, const Bytes& converted);
+void discard_receipt();
+
 // Whether that many records make a lump of a believable size. If not, that is logged.
 bool check_lump_size(const std::string& path, std::int64_t count, int record_size);
 
@@ -30,6 +35,7 @@ struct RecordLump {
 };
 
 // Edits records 0..last. Those that the lump does not hold are logged, and not created.
+Bytes edited_records(const RecordLump& lump, int last, const std::function<void(Words)>& edit);
 void edit_records(const RecordLump& lump, int last, const std::function<void(Words)>& edit);
 void zero_words(const RecordLump& lump, int last, int first_word, int last_word);
 

@@ -1,5 +1,6 @@
 #include "data/upgrade/upgrade.h"
 
+#include "core/io/bsave.h"
 #include "core/io/files.h"
 #include "core/io/paths.h"
 #include "data/records/general.h"
@@ -18,13 +19,26 @@ bool playdir_writable() {
     return true;
 }
 
+// A game whose version is unknown would pass for the oldest, and lose what later versions added.
+bool version_is_stored() {
+    return filesize(lumpfile(".gen")) >= bsave_header_size + 2 * (ordinal(Gen::FormatVersion) + 1);
+}
+
+void decline(const std::string& reason) {
+    rpgfix(reason);
+    rpgfix("Making no attempt to upgrade");
+}
+
 }  // namespace
 
 void upgraderpg(Font8x8& game_font) {
     reset_rpgfix();
     if (!playdir_writable()) {
-        rpgfix(playdir + " not writable");
-        rpgfix("Making no attempt to upgrade");
+        decline(playdir + " not writable");
+        return;
+    }
+    if (!version_is_stored()) {
+        decline("No format version in general data");
         return;
     }
     try {
@@ -33,6 +47,7 @@ void upgraderpg(Font8x8& game_font) {
         if (gen[Gen::PasswordForm] < newest_password_form) writepasswordtext(readpasswordbits());
         apply_fixes();
         store_gen();
+        discard_receipt();
     } catch (const LumpNotWritten& failure) {
         rpgfix(getfilename(failure.path) + " not writable");
         rpgfix("Leaving the upgrade unfinished");

@@ -130,8 +130,9 @@ void clear_new_attack_bits(Words attack) {
 void to_version_4() {
     rpgfix("Sept 15 2000 format (4)");
     rpgfix("Clearing New Attack Bitsets...");
-    edit_records({lumpfile(".dt6"), attack_base_words}, gen[Gen::LastAttack],
-                 clear_new_attack_bits);
+    const RecordLump attacks{lumpfile(".dt6"), attack_base_words};
+    replace_lump_once(attacks.path,
+                      edited_records(attacks, gen[Gen::LastAttack], clear_new_attack_bits));
     setgameoption(GameOption::HideReadyMeters, false);
     setgameoption(GameOption::HideHealthMeters, false);
 }

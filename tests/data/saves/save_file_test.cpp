@@ -286,6 +286,32 @@ TEST_F(Saves, AnUnusableSlotIsRefusedAndChangesNothing) {
     EXPECT_EQ(gen[Gen::Days], 9);
 }
 
+TEST_F(Saves, ASlotCutShortStaysUnusableWhenTheFileGrows) {
+    std::vector<int> file = slot_with({});
+    file.insert(file.end(), {3, 1, 60});
+    write_words(savefile, file);
+    SaveSlotGlobals(1, 0, 1024);
+    EXPECT_FALSE(canloadslot(1));
+
+    ASSERT_TRUE(SaveGameSlot(2, {}));
+
+    EXPECT_THAT((std::array{canloadslot(0), canloadslot(1), canloadslot(2)}),
+                ElementsAre(true, false, true));
+}
+
+TEST_F(Saves, LoadingGoesOnWithoutTheGeneralData) {
+    ASSERT_TRUE(SaveGameSlot(0, {}));
+    std::filesystem::remove(lumpfile(".gen"));
+    gen[Gen::StartGold] = 5;
+
+    Driver d([] { EXPECT_TRUE(LoadGameSlot(0)); });
+    EXPECT_THAT(log_lines(), Contains("fatal error:General data is missing from " + lumpprefix));
+    d.tap(Key::Space);
+
+    EXPECT_TRUE(d.finished());
+    EXPECT_EQ(gen[Gen::StartGold], 5);
+}
+
 TEST_F(Saves, NoiseLoadsAsAStateThatIsSafeToIndexWith) {
     std::mt19937 random(1);
     std::vector<int> words(slot_size);

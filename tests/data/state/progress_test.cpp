@@ -1,6 +1,7 @@
 // The inventory, the tags and the clock.
 #include <gmock/gmock.h>
 
+#include "core/io/paths.h"
 #include "data/state/auto_tags.h"
 #include "data/state/current_map.h"
 #include "data/state/inventory.h"
@@ -99,6 +100,7 @@ TEST(AutoTags, HeroTagsFollowThePartyUpToTheLastHero) {
     built.heroes[1].tags = {20, 21, 22, 23};
     built.heroes[2].tags = {30, 31, 32, 33};
     GameRecords game(built);
+    std::filesystem::resize_file(lumpfile(".dt0"), 2 * 636 + 602);  // up to the last field
     buildtagtables();
     party[1] = 2;
     party[3] = 0;

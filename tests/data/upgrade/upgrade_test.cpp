@@ -1,9 +1,8 @@
 #include "data/upgrade/upgrade.h"
 
-#include <filesystem>
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "core/io/bsave.h"
 #include "core/io/files.h"
@@ -404,20 +403,60 @@ TEST(UpgradeFailure, AnUnwritableFolderIsNotTouched) {
     EXPECT_TRUE(lumps_on_disk() == before);
 }
 
+TEST(UpgradeFailure, AGameWithoutAVersionIsNotTakenForTheOldest) {
+    Game game;
+    game.raw_lumps[".gen"] = bsaveimage(Bytes(2 * 95));
+    Folder folder(game);
+    const Lumps before = lumps_on_disk();
+    gen = {};
+    upgrade();
+    EXPECT_THAT(messages(), Contains("Making no attempt to upgrade"));
+    EXPECT_TRUE(lumps_on_disk() == before);
+}
+
+// The upgrade stops where a crash just before that lump's replacement would leave it.
+void upgrade_until_writing(const std::string& lump) {
+    const std::string sibling = fmt::format("{}.{}.tmp", playfile(lump), getpid());
+    makedir(sibling);
+    upgrade();
+    removedir(sibling);
+    EXPECT_THAT(messages(), Contains(lump + " not writable"));
+}
+
 TEST(UpgradeFailure, AFixThatCouldNotBeSavedIsTriedAgain) {
     Folder folder(needing_fix(6));
-    setlumpprefix();
-    load_gen();
-    std::filesystem::rename(lumpfile(".gen"), "aside");
-    makedir(lumpfile(".gen"));
-    upgraderpg(font);
-    EXPECT_THAT(messages(), Contains("game.gen not writable"));
+    upgrade_until_writing("game.gen");
     EXPECT_THAT(read_words(playfile("fixbits.bin")), ElementsAre(0x1BF));
-
-    removedir(lumpfile(".gen"));
-    std::filesystem::rename("aside", lumpfile(".gen"));
     upgrade();
     EXPECT_EQ(gen[Gen::LastItem], 254);
+}
+
+TEST(UpgradeFailure, AttacksAreConvertedOnceWhereverItStops) {
+    for (const char* lump : {"game.dt6", "game.gen"}) {
+        Game game = of_version(3);
+        game.raw_lumps[".dt6"] = ones(80);
+        Folder folder(game);
+        upgrade_until_writing(lump);
+        upgrade();
+        EXPECT_EQ(read_words(lumpfile(".dt6")).at(18), 1) << lump;
+    }
+}
+
+TEST(UpgradeFailure, RecordsArePaddedOnceWhereverItStops) {
+    for (const char* lump : {"game.map", "binsize.bin"}) {
+        Game game;
+        game.raw_lumps["binsize.bin"] =
+            wordstobytes(std::array{122, 84, 32, 34, 40, 48, 64, 96, 400});
+        game.raw_lumps[".map"] = ones(2 * 40);
+        Folder folder(game);
+        const std::vector<std::string> names = folder_names(playdir);
+        upgrade_until_writing(lump);
+        upgrade();
+        EXPECT_THAT(cleared_words(lumpfile(".map")),
+                    ElementsAre(20, 21, 22, 23, 24, 45, 46, 47, 48, 49))
+            << lump;
+        EXPECT_EQ(folder_names(playdir), names);
+    }
 }
 
 TEST(UpgradeFailure, ImpossibleCountsAndSizesDoNotGrowTheLumps) {
