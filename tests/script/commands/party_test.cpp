@@ -77,6 +77,20 @@ TEST(PartyCommands, PickHeroAsksEvenAPartyOfOne) {
     play.finish();
 }
 
+TEST(PartyCommands, ItemsMenuShowsTheBoxOfTheItemUsed) {
+    Game game;
+    game.boxes[2].lines[0] = "A letter";
+    const int letter = game.items.add({.name = "Letter", .text_box = 2});
+    const std::vector<Step> steps{
+        {Cmd(GetItem, letter, 1)}, {Cmd(Wait, 5)}, {Cmd(ItemsMenu)}, {Cmd(Wait, 1)},
+        {Cmd(CurrentTextBox), 2},
+    };
+    StepsPlay play(game, steps);
+    ASSERT_TRUE(play.step_until([] { return shows("Letter"); }, 20));
+    for (const Key key : {Key::Down, Key::Enter, Key::Enter}) play.tap(key);
+    play.finish();
+}
+
 TEST(HeroCommands, StatsAndLooks) {
     Game game = five_heroes();
     game.pictures[SpriteType::Hero][2];

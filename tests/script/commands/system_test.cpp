@@ -202,6 +202,23 @@ TEST(PaletteCommands, FadeOutReachesItsColour) {
     EXPECT_EQ(headless::window().palette[77] & 0xFFFFFF, 0x0007FF);
 }
 
+TEST(PaletteCommands, ChangesShowOnlyAfterAnUpdateOrAFade) {
+    const plot::Node pause = Cmd(WaitScancode, Key::J);
+    const std::vector<Step> steps{
+        {Cmd(Wait, 5)},       {Cmd(WriteMasterColor, 77, 0x102030)}, {pause},
+        {Cmd(UpdatePalette)}, {Cmd(WriteMasterColor, 77, 0x405060)}, {pause},
+        {Cmd(FadeScreenIn)},
+    };
+    const auto shown = [] { return headless::window().palette[77] & 0xFFFFFF; };
+    StepsPlay play({}, steps);
+    play.step(10);
+    EXPECT_NE(shown(), 0x102030);
+    play.tap(Key::J);
+    EXPECT_EQ(shown(), 0x102030);
+    play.tap(Key::J);
+    EXPECT_EQ(shown(), 0x405060);
+}
+
 TEST(ClockCommands, Timers) {
     const std::vector<Step> steps{
         {Cmd(SetTimer, 0, 75, -1, -1, 4, -1)},
