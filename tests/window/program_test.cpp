@@ -67,6 +67,24 @@ TEST_F(RealWindow, BrowserIsSteeredByKeysAndEscLeavesNothingBehind) {
     expect_clean_exit(player);
 }
 
+TEST_F(RealWindow, AnOldGameOpensAsAnArchiveAndAsAFolderThatKeepsItsLumps) {
+    Game game;
+    game.title = "Amber Road";
+    game.gen[Gen::FormatVersion] = 3;
+    game.set_option(GameOption::SkipTitle);
+    write_archive(game, "old.rpg");
+    write_folder(game, "old.rpgdir");
+    for (const char* path : {"old.rpg", "old.rpgdir"}) {
+        RunningPlayer player({path});
+        ASSERT_TRUE(player.press_until_text("Escape", "Spells")) << path;
+        EXPECT_EQ(player.title(), "Amber Road");
+        player.click_close_button();
+        expect_clean_exit(player);
+    }
+    EXPECT_EQ(read_bytes("old.rpgdir/game.gen").at(7 + 2 * 95), 6);
+    EXPECT_TRUE(fs::exists("old.rpgdir/game.t00"));
+}
+
 TEST_F(RealWindow, OptionsGiveTheWindowItsSize) {
     const struct {
         CommandLine options;
