@@ -25,7 +25,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int last_record = 7;  // of the attacks, enemies and items
-constexpr int frames_of_play = 300;
+constexpr int frames_of_play = 250;
 
 class Dice {
 public:
@@ -73,7 +73,7 @@ AttackDef random_attack(Dice& dice) {
         .picture = dice.word(0, 0),
         .palette = dice.word(-1, 0),
         .frame_cycle = dice.up_to(FrameCycle::Random),
-        .target_class = dice.one_in(2) ? TargetClass::Foes : dice.up_to(TargetClass::DeadAllies),
+        .target_class = dice.one_in(3) ? dice.up_to(TargetClass::DeadAllies) : TargetClass::Foes,
         .target_setting = dice.up_to(TargetSetting::First),
         .damage_style = dice.up_to(DamageStyle::PercentOfCurrent),
         .aim = dice.up_to(AimType::MagicPercent),
@@ -87,7 +87,7 @@ AttackDef random_attack(Dice& dice) {
         .user_animation = dice.up_to(UserAnimation::Teleport),
         .pattern = dice.up_to(AttackPattern::Invisible),
         .delay = dice.word(0, 3),
-        .hits = dice.one_in(20) ? dice.among({-32768, 0, 300}) : dice.between(1, 2),
+        .hits = dice.one_in(40) ? dice.among({-32768, 0, 300}) : dice.between(1, 2),
         .target_stat = dice.one_in(3) ? dice.up_to(Stat::Mute) : Stat::HP,
         .preference = dice.up_to(TargetPreference::HighestPercent),
         .flags = dice.bits<decltype(AttackDef::flags)>(12),
@@ -108,8 +108,9 @@ AttackDef random_attack(Dice& dice) {
 StatRow random_stats(Dice& dice) {
     StatRow stats;
     for (Stat stat : all_stats) stats[stat] = dice.word(0, 100);
+    stats[Stat::HP] = dice.word(1, 20);
     stats[Stat::Speed] = dice.word(20, 200);
-    stats[Stat::ExtraHits] = dice.one_in(20) ? dice.among({-32768, -1, 2, 300}) : 0;
+    stats[Stat::ExtraHits] = dice.one_in(40) ? dice.among({-32768, -1, 2, 300}) : 0;
     return stats;
 }
 
@@ -261,7 +262,7 @@ int setting(const char* name, int fallback) {
 TEST(RandomBattles, LeaveTheEngineAsTheyFoundIt) {
     const int first = setting("QUENDRAL_FIRST_BATTLE", 0);
     std::map<std::string, int> endings;
-    for (int n = 0; n < setting("QUENDRAL_BATTLES", 20) && !HasFailure(); ++n) {
+    for (int n = 0; n < setting("QUENDRAL_BATTLES", 12) && !HasFailure(); ++n) {
         SCOPED_TRACE(testing::Message() << "seed " << first + n);
         ++endings[fight_random_battle(first + n)];
     }

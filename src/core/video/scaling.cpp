@@ -56,6 +56,10 @@ void scale(const VideoPage& page, Scaling scaling, ColorOf color_of, std::span<P
 }  // namespace
 
 void scale_page(const VideoPage& page, Scaling scaling, std::span<std::uint8_t> target) {
+    if (scaling.zoom == 1) {
+        std::ranges::copy(page, target.first(page.size()).begin());
+        return;
+    }
     const auto unchanged = [](std::uint8_t index) { return index; };
     scale(page, scaling, unchanged, target);
 }
