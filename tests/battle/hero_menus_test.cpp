@@ -210,13 +210,19 @@ TEST_F(HeroMenus, OnlyItemsThatAreUsedUpAreTiedToTheirSlot) {
     EXPECT_THAT(picked(), FieldsAre(spark, 0, none));
 }
 
-TEST_F(HeroMenus, AnItemThatWasPutBackIsNotSpentOnTheNextAttack) {
-    choose(Items);
-    arena.press(Use, battle_item_menu);
-    arena.press(Cancel, target_cursor_tick);
-    choose(Weapon);
-    arena.attack(0, 0, {first_enemy});
+TEST_F(HeroMenus, ACancelledPickIsNotPaidForByTheNextAttack) {
+    levelmp[0][0] = 1;
+    for (const auto& [command, menu] :
+         {std::pair{Items, &battle_item_menu}, {Prayer, &battle_spell_menu}}) {
+        choose(command);
+        arena.press(Use, menu);
+        ASSERT_EQ(battle.targeting, Targeting::Starting);
+        arena.press(Cancel, target_cursor_tick);
+        choose(Weapon);
+        arena.attack(0, 0, {0});
+    }
     EXPECT_EQ(itemcount(potion), 1);
+    EXPECT_EQ(levelmp[0][0], 1);
 }
 
 TEST_F(HeroMenus, ASlotThatCostsHaveEmptiedOrRefilledIsNotUsable) {

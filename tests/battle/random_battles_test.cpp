@@ -1,6 +1,7 @@
 // Battles between randomly built heroes and enemies, played with random keys. For a long run, set
 // QUENDRAL_BATTLES to their number and QUENDRAL_FIRST_BATTLE to the first seed.
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <random>
 

@@ -1,5 +1,7 @@
 #include "battle/targeting.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "battle/arena.h"
