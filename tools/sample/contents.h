@@ -20,4 +20,7 @@ void add_sounds(Game& game);
 // The tag condition that always holds.
 constexpr int always = -1;
 
+// How long a map shows its name, in the place where text boxes go too.
+constexpr int map_title_ticks = 30;
+
 }  // namespace quendral::sample

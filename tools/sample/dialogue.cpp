@@ -67,12 +67,9 @@ void add_village(Game& game) {
     write(game, box::Cottage, "The Elder's cottage is locked.");
     write(game, box::InnSign, "The Wick and Kettle. Soft beds!");
     write(game, box::StoreSign, "Tallow's Store. No credit.");
-    write(game, box::Innkeeper, "Innkeeper: Come in, dear. A good night's sleep mends everything.")
-        .actions.shop = {always, stored(shop::Inn)};
-    write(game, box::Trader, "Tallow: Candles are sold out. Can I interest you in a sword?")
-        .actions.shop = {always, stored(shop::Store)};
-    write(game, box::Odo, "Odo: A moth hunt? You will want a wizard. I come cheap, and I can cook.")
-        .actions.shop = {always, stored(shop::Odo)};
+    write(game, box::Innkeeper, "Innkeeper: Come in, dear. A good night's sleep mends everything.");
+    write(game, box::Trader, "Tallow: Candles are sold out. Can I interest you in a sword?");
+    write(game, box::Odo, "Odo: A moth hunt? You will want a wizard. I come cheap, and I can cook.");
 }
 
 void add_ferry(Game& game) {
@@ -116,7 +113,7 @@ void add_cave(Game& game) {
           "Wisp: The big one has hogged all the light. Warm yourselves by me before you go up "
           "there. (HP and MP restored.)")
         .actions.shop = {always, free_rest};
-    write(game, box::MothThreatens, "Gloam Moth: So warm. So bright. So MINE.");
+    write(game, box::MothThreatens, "Gloam Moth: So warm. So bright. MINE.");
     write(game, box::FlameFreed,
           "The moth hiccups, and a small flame hops into Wren's hands. It knows the way home.");
     write(game, box::Epilogue,

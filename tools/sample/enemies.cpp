@@ -35,16 +35,16 @@ EnemyDef& add_enemy(Game& game, int number, std::string name, Stats stats, Rewar
 void add_bestiary(Game& game) {
     using namespace attack;
     using namespace element;
-    add_enemy(game, enemy::Slime, "Slime", {.hp = 14, .attack = 7, .speed = 12}, {4, 14}, {Tackle}, Ice);
-    add_enemy(game, enemy::Toadstool, "Toadstool", {.hp = 26, .attack = 8, .magic = 7, .speed = 13}, {7, 22}, {Tackle, Spores}, Fire);
-    add_enemy(game, enemy::Wasp, "Wasp", {.hp = 12, .attack = 8, .speed = 17}, {5, 15}, {Sting}, Ice);
-    add_enemy(game, enemy::Bat, "Bat", {.hp = 19, .attack = 10, .speed = 17}, {6, 20}, {Sting}, Ice);
-    add_enemy(game, enemy::Wisp, "Sulky Wisp", {.hp = 28, .magic = 9, .speed = 14}, {9, 26}, {Hex}, Ice);
+    add_enemy(game, enemy::Slime, "Slime", {.hp = 14, .attack = 9, .speed = 15 }, {4, 14}, {Tackle}, Ice);
+    add_enemy(game, enemy::Toadstool, "Toadstool", {.hp = 26, .attack = 10, .magic = 7, .speed = 17 }, {7, 22}, {Tackle, Spores}, Fire);
+    add_enemy(game, enemy::Wasp, "Wasp", {.hp = 12, .attack = 10, .speed = 21 }, {5, 15}, {Sting}, Ice);
+    add_enemy(game, enemy::Bat, "Bat", {.hp = 19, .attack = 12, .speed = 21 }, {6, 20}, {Sting}, Ice);
+    add_enemy(game, enemy::Wisp, "Sulky Wisp", {.hp = 28, .magic = 9, .speed = 18 }, {9, 26}, {Hex}, Ice);
 
-    EnemyDef& crab = add_enemy(game, enemy::Crab, "Old Pincher", {.hp = 70, .attack = 11, .defense = 4, .magic = 7, .speed = 18}, {30, 84}, {Tackle, Tackle, Bubbles}, Fire);
+    EnemyDef& crab = add_enemy(game, enemy::Crab, "Old Pincher", {.hp = 70, .attack = 13, .defense = 4, .magic = 7, .speed = 23 }, {30, 84}, {Tackle, Tackle, Bubbles}, Fire);
     crab.size = EnemySize::Medium;
 
-    EnemyDef& moth = add_enemy(game, enemy::Moth, "Gloam Moth", {.hp = 210, .attack = 15, .defense = 4, .magic = 13, .magic_defense = 4, .speed = 21}, {100, 150}, {Sting, Hex, Gale}, Fire);
+    EnemyDef& moth = add_enemy(game, enemy::Moth, "Gloam Moth", {.hp = 210, .attack = 19, .defense = 4, .magic = 16, .magic_defense = 4, .speed = 28 }, {100, 150}, {Sting, Hex, Gale}, Fire);
     moth.size = EnemySize::Large;
     moth.traits.set(Trait::Inescapable);
 }
@@ -69,7 +69,7 @@ void add_formations(Game& game) {
 
 void add_encounters(Game& game, int number, std::initializer_list<int> formations) {
     FormationSet& set = game.formation_sets[number];
-    set.rate = 7;  // a battle about every fifteen steps
+    set.rate = 9;  // a battle about every dozen steps
     std::ranges::copy(formations, set.formations.begin());
 }
 

@@ -94,7 +94,7 @@ enum : int {
 };
 }
 namespace script {
-enum : int { Opening = 1, MoorBoat, CrabFight, MothFight };
+enum : int { Opening = 1, Trade, MoorBoat, CrabFight, MothFight };
 }
 
 // The kinds of NPC that scripts move. Each is the first to be put on its map.

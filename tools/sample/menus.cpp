@@ -14,18 +14,19 @@ MenuDef main_menu() {
         }
     };
     add_screens({Items, Spells, Status, Equip, Order});
-    add_item_to_menu(menu, "Journal", MenuItemType::Menu, menu::Journal);
+    const int slot = add_item_to_menu(menu, "Journal", MenuItemType::Menu, menu::Journal);
+menu.items[slot].flags.set(MenuItemFlag::CloseWhenSelected);
     add_screens({MapIfAllowed, SaveIfAllowed, Quit, Volume});
     return menu;
 }
 
 MenuDef journal() {
-    MenuDef menu{.name = "Journal", .box_style = 1, .offset = {0, -10}};
+    MenuDef menu{.name = "Journal", .box_style = 1};
     const auto add_entry = [&](std::string_view caption, int box, int from, int until) {
         MenuEntry& entry = menu.items[add_item_to_menu(menu, caption, MenuItemType::TextBox, box)];
         entry.condition1 = from;
         entry.condition2 = -until;
-        entry.flags.set(MenuItemFlag::HideWhenDisabled);
+        entry.flags = {MenuItemFlag::HideWhenDisabled, MenuItemFlag::CloseWhenSelected};
     };
     add_entry("The stolen flame", box::JournalFlame, always, tag::MothBeaten);
     add_entry("The ferryman's oar", box::JournalOar, tag::AskedForOar, tag::BoatLent);

@@ -129,16 +129,26 @@ void add_chest(Game::Map& map, Point at, int says, int open_tag) {
         {.picture = walker::OpenChest, .at = at, .says = box::EmptyChest, .present_if = open_tag});
 }
 
+void haunt_west_of(Game::Map& map, int column, int formation_set) {
+    for (int y = 0; y < map.tiles.height; ++y) {
+        for (int x = 0; x < column; ++x) map.set_encounters(x, y, formation_set);
+    }
+}
+
 Game::Map& new_map(Game& game, int number, std::string name, int music, Setting setting,
                    std::string_view plan) {
     Game::Map& map = game.maps[number];
     map.name = std::move(name);
     lay_out(game, map, setting, plan);
     map.def[MapField::Song] = stored(music);
-    map.def[MapField::MinimapAllowed] = setting == Setting::Indoors ? 0 : 1;
+    
     map.def[MapField::SavingAllowed] = 1;
-    map.def[MapField::TitleTicks] = 30;
+    
     map.def[MapField::FootOffset] = -3;
+if (setting != Setting::Indoors) {
+map.def[MapField::MinimapAllowed] = 1;
+map.def[MapField::TitleTicks] = map_title_ticks;
+}
     return map;
 }
 
@@ -161,25 +171,29 @@ void add_village(Game& game) {
     add_remark(map, {16, 13}, box::Cottage);
 }
 
+void add_merchant(Game::Map& map, Person merchant, int shop) {
+    merchant.script = script::Trade;
+    add_person(map, merchant)[NPCField::ScriptArgument] = shop;
+}
+
 Game::Map& add_room(Game& game, int number, std::string name, std::string_view plan, int keeper,
-                    int greeting) {
+                    int greeting, int shop) {
     Game::Map& map = new_map(game, number, std::move(name), song::Village, Setting::Indoors, plan);
-    add_person(map, {.picture = keeper,
-                     .at = {landmark::counter.x, landmark::counter.y - 1},
-                     .says = greeting});
-    add_remark(map, landmark::counter, greeting);
+    const Point behind{landmark::counter.x, landmark::counter.y - 1};
+add_merchant(map, {.picture = keeper, .at = behind, .says = greeting}, shop);
+    add_merchant(map, {.at = landmark::counter, .says = greeting}, shop);
     return map;
 }
 
 void add_rooms(Game& game) {
-    add_room(game, place::Store, "Tallow's Store", store_plan, walker::Trader, box::Trader);
+    add_room(game, place::Store, "Tallow's Store", store_plan, walker::Trader, box::Trader, shop::Store);
     Game::Map& inn =
-        add_room(game, place::Inn, "The Wick and Kettle", inn_plan, walker::Innkeeper, box::Innkeeper);
-    add_person(inn, {.picture = walker::Odo,
+        add_room(game, place::Inn, "The Wick and Kettle", inn_plan, walker::Innkeeper, box::Innkeeper, shop::Inn);
+    add_merchant(inn, {.picture = walker::Odo,
                      .at = landmark::odo,
                      .facing = Direction::Right,
                      .says = box::Odo,
-                     .present_if = -tag::OdoHired});
+                     .present_if = -tag::OdoHired}, shop::Odo);
 }
 
 void add_boat(Game& game, Game::Map& map) {
@@ -211,11 +225,7 @@ void add_field(Game& game) {
                      -tag::CrabBeaten});
     add_remark(map, {7, 7}, box::Signpost);
     add_chest(map, {3, 2}, box::FieldChest, tag::FieldChestOpen);
-    for (int y = 0; y < map.tiles.height; ++y) {
-        for (int x = 2; x < landmark::ferryman.x - 1; ++x) {
-            map.set_encounters(x, y, encounters::Field);
-        }
-    }
+    haunt_west_of(map, landmark::ferryman.x + 1, encounters::Field);
 }
 
 void add_cave(Game& game) {
@@ -228,10 +238,7 @@ void add_cave(Game& game) {
                      -tag::MothBeaten});
     add_chest(map, {4, 3}, box::CaveChest, tag::CaveChestOpen);
 
-    // From the kindly wisp on, nothing attacks.
-    for (int y = 0; y < map.tiles.height; ++y) {
-        for (int x = 0; x < landmark::wisp.x - 1; ++x) map.set_encounters(x, y, encounters::Cave);
-    }
+    haunt_west_of(map, landmark::wisp.x, encounters::Cave);
 }
 
 // One end of a passage. Who comes through arrives a step inside, so as not to stand in the door.

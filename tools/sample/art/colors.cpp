@@ -88,7 +88,7 @@ UIColorTable interface_colors() {
     }
     colors[Ui::Background] = ink;
     colors[Ui::MenuText] = shade(Stone, 6);
-    colors[Ui::Disabled] = shade(Stone, 3);
+    colors[Ui::Disabled] = shade(Stone, 4);
     colors[Ui::Selected] = shade(Gold, 5);
     colors[Ui::SelectedBlink] = shade(Gold, 6);
     colors[Ui::SelectedDisabled] = shade(Sand, 2);

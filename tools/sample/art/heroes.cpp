@@ -86,7 +86,7 @@ void draw_head(Canvas& frame, const Costume& costume, const Pose& pose) {
     if (pose.eyes_shut) frame.stamp(pixel_art(shut_eyes, inks), x + 2, y + 7);
     if (costume.bearded) frame.stamp(pixel_art(beard, inks), x + 1, y + 9);
     if (costume.headwear != Headwear::PointedHat) return;
-    frame.polygon({{x, y + 4}, {x + 6, y - 5}, {x + 15, y - 7}, {x + 12, y - 2}, {x + 15, y + 4}},
+    frame.polygon({{x, y + 4}, {x + 5, y - 2}, {x + 13, y - 4}, {x + 20, y}, {x + 13, y - 1}, {x + 15, y + 4}},
                   inks.at('c'));
     frame.rect(x + 1, y + 2, 13, 1, inks.at('y'));
     frame.oval({x + 7.5, y + 4.0, 10.5, 1.5}, inks.at('d'));
