@@ -106,6 +106,15 @@ AttackDef random_attack(Dice& dice) {
     return attack;
 }
 
+// Few attacks that are wholly random hurt anyone, and the battles need deaths too.
+AttackDef sharpened(AttackDef attack) {
+    attack.damage_style = DamageStyle::Pure;
+    attack.aim = AimType::NeverMisses;
+    attack.base = BaseStat::Hundred;
+    attack.target_stat = Stat::HP;
+    return attack;
+}
+
 StatRow random_stats(Dice& dice) {
     StatRow stats;
     for (Stat stat : all_stats) stats[stat] = dice.word(0, 100);
@@ -188,6 +197,7 @@ Game random_game(Dice& dice) {
     Game game;
     for (int n = 0; n <= last_record; ++n) {
         game.attacks[n] = random_attack(dice);
+        if (!dice.one_in(3)) game.attacks[n] = sharpened(game.attacks[n]);
         game.enemies[n] = random_enemy(dice);
         game.items[n] = random_item(dice);
     }
