@@ -39,7 +39,8 @@ void toggle_tag_viewer(PlayState& play) {
 }
 
 void cycle_script_debugger(PlayState& play) {
-    play.debugmode = wrapstep(play.debugmode, debug_mode::off, debug_mode::interactive, 1);
+    const int mode = play.debugmode & debug_mode::mask;  // a step command may be under way
+    play.debugmode = wrapstep(mode, debug_mode::off, debug_mode::interactive, 1);
     play.showtags = false;
 }
 

@@ -87,6 +87,14 @@ TEST(ScriptDebugger, RunsToAnotherScriptAndBackToTheSelectedOne) {
     EXPECT_EQ(global[0], 3);
 }
 
+TEST(ScriptDebugger, SwitchesOffWhileAStepCommandIsUnderWay) {
+    Debugging debugger({Cmd(Command::Wait, 500)});
+    debugger.command(Key::N);
+    debugger.command(Key::F10);
+    EXPECT_EQ(debugger.state().debugmode, debug_mode::off);
+    EXPECT_FALSE(shows("# Name"));
+}
+
 TEST(ScriptDebugger, PagesThroughVariables) {
     Debugging debugger({Call(2, 77)}, {Set(Local(13), -5), Return(6), Cmd(Command::Wait, 50)});
     global[31] = 123;

@@ -7,6 +7,8 @@
 #include "data/records/formation.h"
 #include "data/state/script_memory.h"
 #include "menus/menu_stack.h"
+#include "script/errors.h"
+#include "script/text_codes.h"
 
 namespace quendral {
 
@@ -38,6 +40,12 @@ bool check_menu_handle(int menu_slot, std::string_view command) {
 bool check_menu_item_handle(int menu_slot, int item_slot, std::string_view command) {
     return check_menu_handle(menu_slot, command) &&
            checkrange(item_slot, 0, menu_slots - 1, command, "menu item handle");
+}
+
+bool check_string_length(std::size_t length) {
+    if (length <= max_string_length) return true;
+    abort_scripts("string is too long");
+    return false;
 }
 
 bool is_string(int string) {

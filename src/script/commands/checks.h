@@ -1,6 +1,7 @@
 // The argument checks that commands share.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/util/numbers.h"
@@ -19,6 +20,9 @@ bool check_formation_slot(int formation, int slot, std::string_view command);
 // These two take the slots that handles stand for, not the handles.
 bool check_menu_handle(int menu_slot, std::string_view command);
 bool check_menu_item_handle(int menu_slot, int item_slot, std::string_view command);
+
+// A text that grows without end would take all memory, so the scripts end instead.
+bool check_string_length(std::size_t length);
 
 // Most commands pass over a bad argument, or clamp it, without a word.
 constexpr bool is_party_slot(int slot) {

@@ -15,7 +15,7 @@ constexpr std::array themes{
     variable_commands,
 };
 
-// The themes are asked in turn only the first time that a command runs.
+// The theme that ran a command before is asked first.
 std::array<Theme*, command_count> owners{};
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Commands on the open menus and their items, which scripts know by handles.
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "core/util/log.h"
@@ -8,6 +9,7 @@
 #include "menus/menu_stack.h"
 #include "script/commands/checks.h"
 #include "script/commands/themes.h"
+#include "script/errors.h"
 
 namespace quendral {
 namespace {
@@ -40,11 +42,21 @@ void lay_out_again(int slot) {
     menustate[slot].needs_reset = true;
 }
 
+// Only a runaway script gets this far, and it would go on until memory ran out.
+bool check_room_for_menu() {
+    constexpr int most_menus = 1000;
+    if (std::ssize(menustack) < most_menus) return true;
+    abort_scripts("too many menus are open");
+    return false;
+}
+
 int open_menu(int id, bool allow_duplicate) {
-    return check_menu_id(id, "open menu") ? push_menu(id, allow_duplicate) : 0;
+    if (!check_menu_id(id, "open menu") || !check_room_for_menu()) return 0;
+    return push_menu(id, allow_duplicate);
 }
 
 int create_menu() {
+    if (!check_room_for_menu()) return 0;
     const int handle = push_menu(none);
     menustack.back().flags.set(MenuFlag::AllowGameplay);
     return handle;
@@ -108,13 +120,27 @@ void get_menu_item_caption(int item, int string) {
     constexpr std::string_view command = "get menu item caption";
     const auto place = checked_item(item, command);
     if (!place || !check_string_id(string, command)) return;
-    strslot[string].text = item_caption_text(item_at(*place), menustack[place->menu]);
+    std::string caption = item_caption_text(item_at(*place), menustack[place->menu]);
+    if (check_string_length(caption.size())) strslot[string].text = std::move(caption);
 }
 
+std::size_t length_of_all_captions() {
+    std::size_t length = 0;
+    for (const MenuDef& menu : menustack) {
+        for (const MenuEntry& item : menu.items) length += item.caption.size();
+    }
+    return length;
+}
+
+// The captions together count as one string, so that copies of a long one cannot fill the memory.
 void set_menu_item_caption(int item, int string) {
     constexpr std::string_view command = "set menu item caption";
     const auto place = checked_item(item, command);
-    if (place && check_string_id(string, command)) item_at(*place).caption = strslot[string].text;
+    if (!place || !check_string_id(string, command)) return;
+    std::string& caption = item_at(*place).caption;
+    const std::string& text = strslot[string].text;
+    if (check_string_length(length_of_all_captions() - caption.size() + text.size()))
+        caption = text;
 }
 
 int read_menu_item_int_cmd(int item, int offset) {

@@ -1,12 +1,11 @@
 // Commands on the NPCs of the current map and on their kinds.
-#include <algorithm>
-
 #include "core/util/log.h"
 #include "data/state/current_map.h"
 #include "script/commands/checks.h"
 #include "script/commands/themes.h"
 #include "script/commands/walking.h"
 #include "script/npc_reference.h"
+#include "world/movement.h"
 #include "world/walkers.h"
 
 namespace quendral {
@@ -53,8 +52,8 @@ bool run_on_instance(int reference, Command id, Arguments args) {
 
     using enum Command;
     switch (id) {
-        case NPCX: cmdresult = tile_of(one.x); break;
-        case NPCY: cmdresult = tile_of(one.y); break;
+        case NPCX: cmdresult = tile_of({one.x, one.y}).x; break;
+        case NPCY: cmdresult = tile_of({one.x, one.y}).y; break;
         case NPCPixelX: cmdresult = one.x; break;
         case NPCPixelY: cmdresult = one.y; break;
         case NPCDirection: cmdresult = ordinal(one.direction); break;
@@ -81,11 +80,6 @@ int get_npc_id(int reference) {
     return instance != none ? npc[instance].kind : none;
 }
 
-int npc_copy_count(int kind) {
-    const auto is_copy = [kind](const NPCInst& one) { return one.visible() && one.kind == kind; };
-    return static_cast<int>(std::ranges::count_if(npc, is_copy));
-}
-
 int npc_reference(int kind, int copy) {
     const int instance = is_kind(kind) ? resolve_npc_ref(kind, copy) : none;
     return instance != none ? reference_to_npc(instance) : 0;
@@ -101,15 +95,20 @@ int find_visible_npc(int copy, Test suits) {
     return copy == how_many ? seen : 0;
 }
 
+int npc_copy_count(int kind) {
+    return find_visible_npc(how_many, [kind](const NPCInst& one) { return one.kind == kind; });
+}
+
 int npc_at_spot(Point tile, int copy) {
     return find_visible_npc(copy, [tile](const NPCInst& one) {
-        return tile_of(one.x) == tile.x && tile_of(one.y) == tile.y;
+        return tile_of({one.x, one.y}) == tile;
     });
 }
 
 int npc_at_pixel(Point pixel, int copy) {
     return find_visible_npc(copy, [pixel](const NPCInst& one) {
-        return tile_of(pixel.x - one.x) == 0 && tile_of(pixel.y - one.y) == 0;
+        return inrange(pixel.x - one.x, 0, tile_size - 1) &&
+               inrange(pixel.y - one.y, 0, tile_size - 1);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "data/state/trail.h"
 #include "script/commands/themes.h"
 #include "script/commands/walking.h"
+#include "world/movement.h"
 
 namespace quendral {
 namespace {
@@ -27,17 +28,18 @@ void set_hero_z(int rank, int height) {
 bool run_on_hero(int rank, Command id, Arguments args) {
     if (!inrange(rank, 0, active_slots - 1)) return false;
     const int point = heropoint(rank);
+    const Point pixel{trailx[point], traily[point]};
 
     using enum Command;
     switch (id) {
-        case HeroX: cmdresult = tile_of(trailx[point]); break;
-        case HeroY: cmdresult = tile_of(traily[point]); break;
-        case HeroPixelX: cmdresult = trailx[point]; break;
-        case HeroPixelY: cmdresult = traily[point]; break;
+        case HeroX: cmdresult = tile_of(pixel).x; break;
+        case HeroY: cmdresult = tile_of(pixel).y; break;
+        case HeroPixelX: cmdresult = pixel.x; break;
+        case HeroPixelY: cmdresult = pixel.y; break;
         case HeroDirection: cmdresult = ordinal(traildir[point]); break;
         case HeroIsWalking: cmdresult = herowalking(rank); break;
         case GetHeroFrame: cmdresult = walkframe[rank] / frames_per_picture; break;
-        case CheckHeroWall: cmdresult = wall_ahead({trailx[point], traily[point]}, args[1]); break;
+        case CheckHeroWall: cmdresult = wall_ahead(pixel, args[1]); break;
         case WalkHero:
             start_walk(args[1], args[2], traildir[point], walkx[rank], walky[rank]);
             break;

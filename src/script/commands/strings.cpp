@@ -4,34 +4,24 @@
 
 #include "core/util/log.h"
 #include "core/util/text.h"
-#include "data/host.h"
 #include "data/records/global_strings.h"
 #include "data/records/names.h"
 #include "data/records/text_box.h"
 #include "data/state/script_memory.h"
 #include "script/commands/checks.h"
 #include "script/commands/themes.h"
-#include "script/errors.h"
 #include "script/text_codes.h"
 
 namespace quendral {
 namespace {
 
-// A string that grows without end would take all memory, so the scripts end instead.
-bool check_length(std::size_t length) {
-    if (length <= max_string_length) return true;
-    scripterr("string is too long");
-    kill_scripts();
-    return false;
-}
-
 void set_text(std::string& text, std::string value) {
-    if (check_length(value.size())) text = std::move(value);
+    if (check_string_length(value.size())) text = std::move(value);
 }
 
 // The appending commands answer the new length.
 int append_text(std::string& text, const std::string& more) {
-    if (check_length(text.size() + more.size())) text += more;
+    if (check_string_length(text.size() + more.size())) text += more;
     return textlength(text);
 }
 

@@ -24,8 +24,8 @@ constexpr int minus_one_if(bool condition) {
     return condition ? -1 : 0;
 }
 
-// Answers whether it took the command. No theme takes another's; one that nobody takes does
-// nothing.
+// Answers whether it ran the command. No theme runs another's, and some decline their own when the
+// first argument names no hero, NPC or string. A command that nobody runs does nothing.
 using Theme = bool(PlayState& play, Command id, Arguments args);
 
 Theme camera_commands;

@@ -12,10 +12,6 @@ bool is_direction(int number) {
 
 }  // namespace
 
-int tile_of(int pixels) {
-    return floordiv(pixels, tile_size);
-}
-
 Point cropped_tile(Point tile) {
     crop_position(tile.x, tile.y, 1);
     return {tile.x * tile_size, tile.y * tile_size};
@@ -40,7 +36,8 @@ void start_walk(int direction, int tiles, Direction& facing, int& walk_x, int& w
 bool wall_ahead(Point pixel, int direction) {
     if (!is_direction(direction)) return false;
     Point step = walk_offsets(static_cast<Direction>(direction));
-    return blocked_by_walls(tile_of(pixel.x), tile_of(pixel.y), step.x, step.y, false);
+    const Point tile = tile_of(pixel);
+    return blocked_by_walls(tile.x, tile.y, step.x, step.y, false);
 }
 
 }  // namespace quendral

@@ -17,8 +17,6 @@ constexpr int first_frame_of(int picture) {
     return clampint(picture, 0, 1) * frames_per_picture;
 }
 
-int tile_of(int pixels);
-
 // Both give a position on the map in pixels.
 Point cropped_tile(Point tile);
 Point cropped_pixel(Point pixel);

@@ -3,6 +3,7 @@
 #include "data/state/script_memory.h"
 #include "menus/menu_stack.h"
 #include "script/commands/steps.h"
+#include "script/running_scripts.h"
 #include "script/text_codes.h"
 #include "support/screen.h"
 
@@ -126,22 +127,34 @@ TEST(StringCommands, NamesFromTheGame) {
     expect_steps(game, steps);
 }
 
-class GrowingString : public testing::TestWithParam<Command> {};
+using RunawayScripts = RunningScripts;
 
-TEST_P(GrowingString, EndsTheScriptWithAnError) {
-    Game game;
-    game.gen[Gen::NewGameScript] = 1;
-    game.scripts[1] =
-        plot::compile({put(0, "${S0}${S0}"), plot::While(1, {Cmd(GetParam(), 0, 0)})});
-    Play play(game);
-    play.tap(Key::X, 3);
-    EXPECT_THAT(play_log(), testing::ElementsAre("Scripterr: string is too long"));
-    EXPECT_FALSE(shows("Script Error!"));
-    EXPECT_LE(strslot[0].text.size(), max_string_length);
+TEST_F(RunawayScripts, EndWithAnErrorBeforeMemoryDoes) {
+    using plot::While;
+    const plot::Node item = plot::Global(1);
+    const plot::Node new_item = plot::Set(item, Cmd(AddMenuItem, Cmd(CreateMenu)));
+    const plot::Node doubling = Cmd(ConcatenateStrings, 0, 0);
+    const plot::Node caption = Cmd(SetMenuItemCaption, item, 0);
+    const std::string too_long = "string is too long";
+    const std::string too_many = "too many menus are open";
+    const std::vector<std::pair<plot::Block, std::string>> cases{
+        {{While(1, {doubling})}, too_long},
+        {{While(1, {Cmd(ExpandString, 0)})}, too_long},
+        {{new_item, caption, While(1, {Cmd(GetMenuItemCaption, item, 0)})}, too_long},
+        {{While(doubling < 100'000, {}), While(1, {new_item, caption})}, too_long},
+        {{While(1, {Cmd(CreateMenu)})}, too_many},
+        {{While(1, {Cmd(OpenMenu, 0, 1)})}, too_many},
+    };
+    for (int n = 0; const auto& [body, error] : cases) {
+        SCOPED_TRACE(n++);
+        strslot[0].text = "${S0}${S0}";
+        run(body);
+        EXPECT_EQ(errors(), Lines{error});
+        EXPECT_EQ(nowscript, none);
+        EXPECT_LE(strslot[0].text.size(), max_string_length);
+        close_all_menus();
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(StringCommands, GrowingString,
-                         testing::Values(ConcatenateStrings, ExpandString));
 
 // Keeps a handle in a global, and yields 1 when there is one.
 plot::Node keep(const plot::Node& variable, const plot::Node& handle) {
