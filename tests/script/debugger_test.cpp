@@ -119,6 +119,13 @@ TEST(ScriptDebugger, PagesThroughVariables) {
     EXPECT_FALSE(shows("Global variables:"));
 }
 
+TEST(ScriptDebugger, TheLowerMeterShowsTheShareOfTheHeapInUse) {
+    Debugging debugger({Set(Local(heap_words / 4 - 1), 1)});
+    EXPECT_EQ(pixel(79, 3), uicolors[Ui::SelectedBlink]);
+    EXPECT_EQ(pixel(80, 3), uicolors[Ui::Background]);
+    EXPECT_EQ(pixel(79, 1), uicolors[Ui::Background]);
+}
+
 TEST(ScriptDebugger, TheListLeavesTheScriptsRunning) {
     Game game;
     game.scripts[1] = compile({Cmd(Command::WaitForKey, 0)}, {.name = "a name of great length"});

@@ -241,10 +241,12 @@ TEST(ClockCommands, Timers) {
     EXPECT_EQ(timerslot[2].speed, 3);
 }
 
-TEST(ClockCommands, PlayTimeAndMilliseconds) {
+TEST(ClockCommands, PlayTimeDateAndMilliseconds) {
     const std::vector<Step> steps{
         {Cmd(WriteGeneral, 51, 1) + Cmd(WriteGeneral, 52, 2) + Cmd(WriteGeneral, 53, 3)},
         {Cmd(DaysOfPlay) * 100 + Cmd(HoursOfPlay) * 10 + Cmd(MinutesOfPlay), 123},
+        {Cmd(SystemYear) * 10000 + Cmd(SystemMonth) * 100 + Cmd(SystemDay), 2008'08'20},
+        {Cmd(SystemHour) * 10000 + Cmd(SystemMinute) * 100 + Cmd(SystemSecond), 21'33'05},
         {Cmd(Wait, 5)},
         {plot::Set(plot::Global(1), Cmd(Milliseconds)) * 0},
         {Cmd(Wait, 20)},
