@@ -18,9 +18,11 @@ TextBox& write(Game& game, int number, std::string_view text) {
         if (!line.empty()) line += ' ';
         line += word;
     }
+    // A line is 10 pixels high; a box shrinks and moves in steps of 4.
+    constexpr int lowest_full_box = 26;
     const int spare_rows = box_lines - 1 - row;
     box.look.shrink = spare_rows * 10 / 4;
-    box.look.position = 26 + box.look.shrink;
+    box.look.position = lowest_full_box + box.look.shrink;
     box.flags.set(BoxFlag::Opaque);
     return box;
 }
@@ -69,7 +71,8 @@ void add_village(Game& game) {
     write(game, box::StoreSign, "Tallow's Store. No credit.");
     write(game, box::Innkeeper, "Innkeeper: Come in, dear. A good night's sleep mends everything.");
     write(game, box::Trader, "Tallow: Candles are sold out. Can I interest you in a sword?");
-    write(game, box::Odo, "Odo: A moth hunt? You will want a wizard. I come cheap, and I can cook.");
+    write(game, box::Odo,
+          "Odo: A moth hunt? You will want a wizard. I come cheap, and I can cook.");
 }
 
 void add_ferry(Game& game) {
@@ -92,8 +95,8 @@ void add_ferry(Game& game) {
           "and press Enter again.");
 
     write(game, box::CrabThreatens, "Old Pincher is sitting on an oar, and means to keep it.");
-    write(game, box::OarFound, "Wren takes the ferryman's oar.").actions.item = {always,
-                                                                                 stored(item::Oar)};
+    TextBox& found = write(game, box::OarFound, "Wren takes the ferryman's oar.");
+    found.actions.item = {always, stored(item::Oar)};
 }
 
 void add_chests(Game& game) {

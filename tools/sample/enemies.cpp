@@ -1,6 +1,8 @@
 // The enemies, and the battles in which they are met.
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "sample/art/art.h"
 #include "sample/contents.h"
@@ -10,46 +12,88 @@
 namespace quendral::sample {
 namespace {
 
-struct Reward {
+struct Species {
+    std::string name;
+    Stats stats;
+    std::vector<int> attacks;
+    int weak_to = element::Ice;
     int gold = 0;
     int experience = 0;
+    EnemySize size = EnemySize::Small;
 };
 
-EnemyDef& add_enemy(Game& game, int number, std::string name, Stats stats, Reward reward,
-                    std::initializer_list<int> attacks, int weakness) {
-    stats.aim = 30;
-    stats.dodge = 6;
+void add_enemy(Game& game, int number, Species species) {
+    species.stats.aim = 30;
+    species.stats.dodge = 6;
     EnemyDef& enemy = game.enemies[number];
-    enemy = {.name = std::move(name),
+    enemy = {.name = species.name,
              .picture = number,
              .palette = default_palette,
-             .gold = reward.gold,
-             .experience = reward.experience,
-             .dropped = {item::Tonic, 15},
-             .stats = stats.row(),
-             .traits = {nth(Trait::WeakTo, weakness)}};
-    std::ranges::copy(attacks, enemy.attacks.begin());
-    return enemy;
+             .size = species.size,
+             .gold = species.gold,
+             .experience = species.experience,
+             .dropped = {.item = item::Tonic, .chance = 15},
+             .stats = species.stats.row(),
+             .traits = {nth(Trait::WeakTo, species.weak_to)}};
+    std::ranges::copy(species.attacks, enemy.attacks.begin());
 }
 
-void add_bestiary(Game& game) {
-    using namespace attack;
-    using namespace element;
-    add_enemy(game, enemy::Slime, "Slime", {.hp = 14, .attack = 9, .speed = 15 }, {4, 14}, {Tackle}, Ice);
-    add_enemy(game, enemy::Toadstool, "Toadstool", {.hp = 26, .attack = 10, .magic = 7, .speed = 17 }, {7, 22}, {Tackle, Spores}, Fire);
-    add_enemy(game, enemy::Wasp, "Wasp", {.hp = 12, .attack = 10, .speed = 21 }, {5, 15}, {Sting}, Ice);
-    add_enemy(game, enemy::Bat, "Bat", {.hp = 19, .attack = 12, .speed = 21 }, {6, 20}, {Sting}, Ice);
-    add_enemy(game, enemy::Wisp, "Sulky Wisp", {.hp = 28, .magic = 9, .speed = 18 }, {9, 26}, {Hex}, Ice);
-
-    EnemyDef& crab = add_enemy(game, enemy::Crab, "Old Pincher", {.hp = 70, .attack = 13, .defense = 4, .magic = 7, .speed = 23 }, {30, 84}, {Tackle, Tackle, Bubbles}, Fire);
-    crab.size = EnemySize::Medium;
-
-    EnemyDef& moth = add_enemy(game, enemy::Moth, "Gloam Moth", {.hp = 210, .attack = 19, .defense = 4, .magic = 16, .magic_defense = 4, .speed = 28 }, {100, 150}, {Sting, Hex, Gale}, Fire);
-    moth.size = EnemySize::Large;
-    moth.traits.set(Trait::Inescapable);
+void add_wildlife(Game& game) {
+    add_enemy(game, enemy::Slime,
+              {.name = "Slime",
+               .stats = {.hp = 14, .attack = 9, .speed = 15},
+               .attacks = {attack::Tackle},
+               .gold = 4,
+               .experience = 14});
+    add_enemy(game, enemy::Toadstool,
+              {.name = "Toadstool",
+               .stats = {.hp = 26, .attack = 10, .magic = 7, .speed = 17},
+               .attacks = {attack::Tackle, attack::Spores},
+               .weak_to = element::Fire,
+               .gold = 7,
+               .experience = 22});
+    add_enemy(game, enemy::Wasp,
+              {.name = "Wasp",
+               .stats = {.hp = 12, .attack = 10, .speed = 21},
+               .attacks = {attack::Sting},
+               .gold = 5,
+               .experience = 15});
+    add_enemy(game, enemy::Bat,
+              {.name = "Bat",
+               .stats = {.hp = 19, .attack = 12, .speed = 21},
+               .attacks = {attack::Sting},
+               .gold = 6,
+               .experience = 20});
+    add_enemy(game, enemy::Wisp,
+              {.name = "Sulky Wisp",
+               .stats = {.hp = 28, .magic = 9, .speed = 18},
+               .attacks = {attack::Hex},
+               .gold = 9,
+               .experience = 26});
 }
 
-void add_formation(Game& game, int number, int backdrop, std::initializer_list<FormationSlot> foes) {
+void add_bosses(Game& game) {
+    add_enemy(game, enemy::Crab,
+              {.name = "Old Pincher",
+               .stats = {.hp = 70, .attack = 13, .defense = 4, .magic = 7, .speed = 23},
+               .attacks = {attack::Tackle, attack::Tackle, attack::Bubbles},
+               .weak_to = element::Fire,
+               .gold = 30,
+               .experience = 84,
+               .size = EnemySize::Medium});
+    add_enemy(game, enemy::Moth,
+              {.name = "Gloam Moth",
+               .stats = {.hp = 210, .attack = 19, .defense = 4, .magic = 16, .speed = 28},
+               .attacks = {attack::Sting, attack::Hex, attack::Gale},
+               .weak_to = element::Fire,
+               .gold = 100,
+               .experience = 150,
+               .size = EnemySize::Large});
+    game.enemies[enemy::Moth].traits.set(Trait::Inescapable);
+}
+
+void add_formation(Game& game, int number, int backdrop,
+                   std::initializer_list<FormationSlot> foes) {
     Formation& formation = game.formations[number];
     formation = {.backdrop = backdrop, .song = song::Battle};
     std::ranges::copy(foes, formation.slots.begin());
@@ -76,7 +120,8 @@ void add_encounters(Game& game, int number, std::initializer_list<int> formation
 }  // namespace
 
 void add_enemies(Game& game) {
-    add_bestiary(game);
+    add_wildlife(game);
+    add_bosses(game);
     add_formations(game);
     add_encounters(game, encounters::Field,
                    {formation::Slimes, formation::Toadstool, formation::Wasps});

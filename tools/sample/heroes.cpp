@@ -32,20 +32,33 @@ HeroDef& add_hero(Game& game, int number, std::string name, int walker, int weap
 }  // namespace
 
 void add_heroes(Game& game) {
-    HeroDef& wren = add_hero(
-        game, hero::Wren, "Wren", walker::Wren, item::Knife,
-        {.hp = 62, .mp = 10, .attack = 11, .aim = 60, .defense = 4, .dodge = 10, .magic = 9, .magic_defense = 3, .speed = 42},
-        {.hp = 9, .mp = 2, .attack = 2, .defense = 1, .magic = 1});
+    HeroDef& wren = add_hero(game, hero::Wren, "Wren", walker::Wren, item::Knife,
+                             {.hp = 62,
+                              .mp = 10,
+                              .attack = 11,
+                              .aim = 60,
+                              .defense = 4,
+                              .dodge = 10,
+                              .magic = 9,
+                              .magic_defense = 3,
+                              .speed = 42},
+                             {.hp = 9, .mp = 2, .attack = 2, .defense = 1, .magic = 1});
     wren.lists[0].spells[0] = {attack::Mend, 0};
     wren.lists[0].spells[1] = {attack::Flare, 2};
 
-    HeroDef& odo = add_hero(
-        game, hero::Odo, "Odo", walker::Odo, item::Staff,
-        {.hp = 50, .mp = 18, .attack = 8, .aim = 50, .defense = 3, .dodge = 8, .magic = 12, .magic_defense = 6, .speed = 36},
-        {.hp = 7, .mp = 3, .attack = 1, .defense = 1, .magic = 2});
+    HeroDef& odo = add_hero(game, hero::Odo, "Odo", walker::Odo, item::Staff,
+                            {.hp = 50,
+                             .mp = 18,
+                             .attack = 8,
+                             .aim = 50,
+                             .defense = 3,
+                             .dodge = 8,
+                             .magic = 12,
+                             .magic_defense = 6,
+                             .speed = 36},
+                            {.hp = 7, .mp = 3, .attack = 1, .defense = 1, .magic = 2});
     odo.lists[0].spells[0] = {attack::Frost, 0};
     odo.lists[0].spells[1] = {attack::Mend, 3};
-    
 }
 
 }  // namespace quendral::sample

@@ -19,7 +19,21 @@ enum : int { Knife, Sword, Staff, Vest, Charm, Tonic, Dew, Oar };
 }
 
 namespace attack {
-enum : int { Slash, Whack, Mend, Flare, Frost, Tonic, Dew, Tackle, Sting, Spores, Bubbles, Hex, Gale };
+enum : int {
+    Slash,
+    Whack,
+    Mend,
+    Flare,
+    Frost,
+    Tonic,
+    Dew,
+    Tackle,
+    Sting,
+    Spores,
+    Bubbles,
+    Hex,
+    Gale
+};
 }
 namespace element {
 enum : int { Fire, Ice };

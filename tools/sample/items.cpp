@@ -51,11 +51,15 @@ void add_store(Game& game) {
 }  // namespace
 
 void add_items(Game& game) {
-    add_weapon(game, item::Knife,
-               {.name = "Knife", .description = "For trimming wicks", .weapon_attack = attack::Slash},
-               hero::Wren, {.attack = 2});
+    add_weapon(
+        game, item::Knife,
+        {.name = "Knife", .description = "For trimming wicks", .weapon_attack = attack::Slash},
+        hero::Wren, {.attack = 2});
     add_weapon(game, item::Sword,
-               {.name = "Sword", .description = "For trimming monsters", .value = 50, .weapon_attack = attack::Slash},
+               {.name = "Sword",
+                .description = "For trimming monsters",
+                .value = 50,
+                .weapon_attack = attack::Slash},
                hero::Wren, {.attack = 9});
     add_weapon(game, item::Staff,
                {.name = "Staff", .description = "Also stirs soup", .weapon_attack = attack::Whack},

@@ -15,7 +15,7 @@ MenuDef main_menu() {
     };
     add_screens({Items, Spells, Status, Equip, Order});
     const int slot = add_item_to_menu(menu, "Journal", MenuItemType::Menu, menu::Journal);
-menu.items[slot].flags.set(MenuItemFlag::CloseWhenSelected);
+    menu.items[slot].flags.set(MenuItemFlag::CloseWhenSelected);
     add_screens({MapIfAllowed, SaveIfAllowed, Quit, Volume});
     return menu;
 }

@@ -141,14 +141,14 @@ Game::Map& new_map(Game& game, int number, std::string name, int music, Setting 
     map.name = std::move(name);
     lay_out(game, map, setting, plan);
     map.def[MapField::Song] = stored(music);
-    
+
     map.def[MapField::SavingAllowed] = 1;
-    
+
     map.def[MapField::FootOffset] = -3;
-if (setting != Setting::Indoors) {
-map.def[MapField::MinimapAllowed] = 1;
-map.def[MapField::TitleTicks] = map_title_ticks;
-}
+    if (setting != Setting::Indoors) {
+        map.def[MapField::MinimapAllowed] = 1;
+        map.def[MapField::TitleTicks] = map_title_ticks;
+    }
     return map;
 }
 
@@ -158,8 +158,10 @@ void add_village(Game& game) {
     Game::Map& map =
         new_map(game, place::Village, "Emberwick", song::Village, Setting::Outdoors, village_plan);
     add_person(map, {walker::Elder, landmark::elder, Left, StandStill, box::ElderAsks});
-    add_person(map, {walker::Guard, {23, 8}, Left, StandStill, box::GuardBars, 0, -tag::QuestTaken});
-    add_person(map, {walker::Guard, {22, 7}, Down, StandStill, box::GuardWaves, 0, tag::QuestTaken});
+    add_person(map,
+               {walker::Guard, {23, 8}, Left, StandStill, box::GuardBars, 0, -tag::QuestTaken});
+    add_person(map,
+               {walker::Guard, {22, 7}, Down, StandStill, box::GuardWaves, 0, tag::QuestTaken});
     add_person(map, {walker::Child, {9, 10}, Right, Pace, box::Child});
     add_person(map, {walker::Gardener, {18, 14}, Down, WalkInPlace, box::Gardener});
     add_person(map, {walker::Hen, {21, 13}, Right, Wander});
@@ -180,20 +182,23 @@ Game::Map& add_room(Game& game, int number, std::string name, std::string_view p
                     int greeting, int shop) {
     Game::Map& map = new_map(game, number, std::move(name), song::Village, Setting::Indoors, plan);
     const Point behind{landmark::counter.x, landmark::counter.y - 1};
-add_merchant(map, {.picture = keeper, .at = behind, .says = greeting}, shop);
+    add_merchant(map, {.picture = keeper, .at = behind, .says = greeting}, shop);
     add_merchant(map, {.at = landmark::counter, .says = greeting}, shop);
     return map;
 }
 
 void add_rooms(Game& game) {
-    add_room(game, place::Store, "Tallow's Store", store_plan, walker::Trader, box::Trader, shop::Store);
-    Game::Map& inn =
-        add_room(game, place::Inn, "The Wick and Kettle", inn_plan, walker::Innkeeper, box::Innkeeper, shop::Inn);
-    add_merchant(inn, {.picture = walker::Odo,
-                     .at = landmark::odo,
-                     .facing = Direction::Right,
-                     .says = box::Odo,
-                     .present_if = -tag::OdoHired}, shop::Odo);
+    add_room(game, place::Store, "Tallow's Store", store_plan, walker::Trader, box::Trader,
+             shop::Store);
+    Game::Map& inn = add_room(game, place::Inn, "The Wick and Kettle", inn_plan, walker::Innkeeper,
+                              box::Innkeeper, shop::Inn);
+    add_merchant(inn,
+                 {.picture = walker::Odo,
+                  .at = landmark::odo,
+                  .facing = Direction::Right,
+                  .says = box::Odo,
+                  .present_if = -tag::OdoHired},
+                 shop::Odo);
 }
 
 void add_boat(Game& game, Game::Map& map) {

@@ -31,7 +31,7 @@ Block opening() {
         Cmd(SuspendPlayer),
         Cmd(ShowBackdrop, backdrop::DarkLake),
         Cmd(PlaySong, song::Cave),
-Cmd(Wait, map_title_ticks),
+        Cmd(Wait, map_title_ticks),
         say(box::Prologue),
         move_npc(npc::Elder, {landmark::elder.x + approach, landmark::elder.y}),
         Cmd(SetHeroDirection, leader, Direction::Up),
@@ -50,12 +50,10 @@ Cmd(Wait, map_title_ticks),
 Block trade() {
     const Node shop = Local(0);
     return {
-        Cmd(SuspendPlayer),
-        Cmd(WaitForTextBox),
+        Cmd(SuspendPlayer), Cmd(WaitForTextBox),
         Cmd(Wait, 2),
         Cmd(ResumePlayer),  // or a game saved at the inn would load with the player suspended
-        Cmd(UseShop, shop),
-        If(Cmd(FindHero, hero::Odo) >= 0, {Cmd(SetTag, tag::OdoHired, 1)}),
+        Cmd(UseShop, shop), If(Cmd(FindHero, hero::Odo) >= 0, {Cmd(SetTag, tag::OdoHired, 1)}),
     };
 }
 
@@ -101,7 +99,7 @@ Block ending() {
 void add_scripts(Game& game) {
     game.scripts[script::Opening] = compile(opening(), {.name = "opening"});
     game.scripts[script::Trade] = compile(trade(), {.name = "trade"});
-game.scripts[script::MoorBoat] = compile(moor_boat(), {.name = "moor boat"});
+    game.scripts[script::MoorBoat] = compile(moor_boat(), {.name = "moor boat"});
     game.scripts[script::CrabFight] = compile(
         challenge(box::CrabThreatens, formation::Crab, crab_beaten()), {.name = "crab fight"});
     game.scripts[script::MothFight] =

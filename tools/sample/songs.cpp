@@ -66,22 +66,24 @@ Tune cave() {
 }
 
 Tune battle() {
-    return {3,
-            {{Trumpet,
-              "D5:2 - D5 F5 E5 D5 A4 | Bb4:3 D5 F5:4 | E5:2 - E5 G5 F5 E5 C5 | C#5:3 E5 A5:4 | "
-              "A5:2 F5 A5 D6:2 A5:2 | Bb5:2 A5 G5 F5:2 D5:2 | G5 F5 E5 D5 E5:2 G5:2 | A5:4 C#5:2 E5:2"},
-             {Strings, "F4:8 | F4:8 | G4:8 | E4:8 | F4:8 | F4:8 | G4:8 | E4:8"},
-             {Bass,
-              "D2 D2 D3 D2 D2 D3 D2 D3 | Bb1 Bb1 Bb2 Bb1 Bb1 Bb2 Bb1 Bb2 | C2 C2 C3 C2 C2 C3 C2 C3 | "
-              "A1 A1 A2 A1 A1 A2 A1 A2 | D2 D2 D3 D2 D2 D3 D2 D3 | Bb1 Bb1 Bb2 Bb1 Bb1 Bb2 Bb1 Bb2 | "
-              "G1 G1 G2 G1 C2 C3 C2 C3 | A1 A1 A2 A1 A1 B1 C#2 E2"}}};
+    return {
+        3,
+        {{Trumpet,
+          "D5:2 - D5 F5 E5 D5 A4 | Bb4:3 D5 F5:4 | E5:2 - E5 G5 F5 E5 C5 | C#5:3 E5 A5:4 | "
+          "A5:2 F5 A5 D6:2 A5:2 | Bb5:2 A5 G5 F5:2 D5:2 | G5 F5 E5 D5 E5:2 G5:2 | A5:4 C#5:2 E5:2"},
+         {Strings, "F4:8 | F4:8 | G4:8 | E4:8 | F4:8 | F4:8 | G4:8 | E4:8"},
+         {Bass,
+          "D2 D2 D3 D2 D2 D3 D2 D3 | Bb1 Bb1 Bb2 Bb1 Bb1 Bb2 Bb1 Bb2 | C2 C2 C3 C2 C2 C3 C2 C3 | "
+          "A1 A1 A2 A1 A1 A2 A1 A2 | D2 D2 D3 D2 D2 D3 D2 D3 | Bb1 Bb1 Bb2 Bb1 Bb1 Bb2 Bb1 Bb2 | "
+          "G1 G1 G2 G1 C2 C3 C2 C3 | A1 A1 A2 A1 A1 B1 C#2 E2"}}};
 }
 
 Tune victory() {
-    return {3,
-            {{Trumpet, "D5 F#5 A5:2 G5 B5 D6:2 | C#6 B5 A5 E5 A5:4 | B5:2 G5:2 E5:2 C#6:2 | D6:6 -:2"},
-             {Strings, "F#4:4 G4:4 | E4:8 | G4:4 A4:4 | F#4:6 -:2"},
-             {Bass, "D3:4 G2:4 | A2:4 C#3:4 | G2:4 A2:4 | D3:6 -:2"}}};
+    return {
+        3,
+        {{Trumpet, "D5 F#5 A5:2 G5 B5 D6:2 | C#6 B5 A5 E5 A5:4 | B5:2 G5:2 E5:2 C#6:2 | D6:6 -:2"},
+         {Strings, "F#4:4 G4:4 | E4:8 | G4:4 A4:4 | F#4:6 -:2"},
+         {Bass, "D3:4 G2:4 | A2:4 C#3:4 | G2:4 A2:4 | D3:6 -:2"}}};
 }
 
 }  // namespace

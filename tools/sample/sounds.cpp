@@ -34,7 +34,8 @@ Bytes synthesize(Timbre timbre, const std::vector<Tone>& tones) {
         double cycles = 0;
         for (int i = 0; i < count; ++i) {
             const double part = static_cast<double>(i) / count;
-            samples.push_back(static_cast<std::int16_t>(loudness * (1 - part) * level(timbre, cycles)));
+            samples.push_back(
+                static_cast<std::int16_t>(loudness * (1 - part) * level(timbre, cycles)));
             cycles += std::lerp(tone.from_hertz, tone.to_hertz, part) / wav_sample_rate;
         }
     }

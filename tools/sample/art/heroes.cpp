@@ -43,13 +43,13 @@ struct Pose {
 };
 
 constexpr std::array<Pose, 7> upright_poses{{
-    {{16, 21}, {16, 30}, {20, 29}, {10, 28}, {13, 37}, {19, 37}},        // standing
-    {{15, 20}, {16, 29}, {15, 28}, {9, 25}, {10, 36}, {22, 37}},         // walking
-    {{16, 21}, {16, 30}, raised_hand, {9, 25}, {11, 37}, {21, 37}},      // weapon raised
-    {{13, 23}, {16, 31}, striking_hand, {21, 28}, {9, 37}, {24, 37}},    // striking
-    {{16, 21}, {16, 30}, {6, 22}, {5, 16}, {12, 37}, {21, 37}, true},    // casting
-    {{20, 22}, {16, 30}, {14, 26}, {9, 20}, {10, 35}, {18, 37}, true},   // hurt
-    {{13, 27}, {18, 34}, {16, 35}, {8, 36}, {12, 37}, {25, 37}},         // weak
+    {{16, 21}, {16, 30}, {20, 29}, {10, 28}, {13, 37}, {19, 37}},       // standing
+    {{15, 20}, {16, 29}, {15, 28}, {9, 25}, {10, 36}, {22, 37}},        // walking
+    {{16, 21}, {16, 30}, raised_hand, {9, 25}, {11, 37}, {21, 37}},     // weapon raised
+    {{13, 23}, {16, 31}, striking_hand, {21, 28}, {9, 37}, {24, 37}},   // striking
+    {{16, 21}, {16, 30}, {6, 22}, {5, 16}, {12, 37}, {21, 37}, true},   // casting
+    {{20, 22}, {16, 30}, {14, 26}, {9, 20}, {10, 35}, {18, 37}, true},  // hurt
+    {{13, 27}, {18, 34}, {16, 35}, {8, 36}, {12, 37}, {25, 37}},        // weak
 }};
 
 // Turned on its side, this one lies on the ground.
@@ -86,7 +86,12 @@ void draw_head(Canvas& frame, const Costume& costume, const Pose& pose) {
     if (pose.eyes_shut) frame.stamp(pixel_art(shut_eyes, inks), x + 2, y + 7);
     if (costume.bearded) frame.stamp(pixel_art(beard, inks), x + 1, y + 9);
     if (costume.headwear != Headwear::PointedHat) return;
-    frame.polygon({{x, y + 4}, {x + 5, y - 2}, {x + 13, y - 4}, {x + 20, y}, {x + 13, y - 1}, {x + 15, y + 4}},
+    frame.polygon({{x, y + 4},
+                   {x + 5, y - 2},
+                   {x + 13, y - 4},
+                   {x + 20, y},
+                   {x + 13, y - 1},
+                   {x + 15, y + 4}},
                   inks.at('c'));
     frame.rect(x + 1, y + 2, 13, 1, inks.at('y'));
     frame.oval({x + 7.5, y + 4.0, 10.5, 1.5}, inks.at('d'));

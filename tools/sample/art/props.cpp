@@ -99,8 +99,9 @@ Prop bush() {
 
 Prop flowers(Ramp petals) {
     const Canvas flower =
-        pixel_art(".p. pyp .p. .g. gg.",
-                  {{'p', shade(petals, petals == Red ? 5 : 7)}, {'y', shade(Gold, 5)}, {'g', shade(Grass, 2)}});
+        pixel_art(".p. pyp .p. .g. gg.", {{'p', shade(petals, petals == Red ? 5 : 7)},
+                                          {'y', shade(Gold, 5)},
+                                          {'g', shade(Grass, 2)}});
     Canvas picture(20, 20);
     for (const Point at : {Point{2, 3}, {12, 1}, {7, 9}, {15, 11}, {2, 14}}) {
         picture.stamp(flower, at.x, at.y);

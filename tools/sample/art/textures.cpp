@@ -21,6 +21,12 @@ Paint speckled(Ramp ramp, int level, int percent) {
 
 }  // namespace
 
+Paint gradient(Ramp ramp, int top, double first, int bottom, double last) {
+    return [=](int x, int y) {
+        return blend(ramp, first + (last - first) * (y - top) / (bottom - top), x, y);
+    };
+}
+
 Paint lawn() {
     return [](int x, int y) {
         const auto tuft = [&](int dx, int dy) { return grain(x + dx, y + dy, Grass) < 1; };

@@ -100,8 +100,11 @@ Drawing person(const Costume& costume) {
 }
 
 Canvas hen(View /*view*/, bool stepping) {
-    const Inks inks{{'#', ink},           {'w', white},         {'W', shade(Stone, 6)},
-                    {'r', shade(Red, 4)}, {'y', shade(Gold, 4)}};
+    const Inks inks{{'#', ink},
+                    {'w', white},
+                    {'W', shade(Stone, 6)},
+                    {'r', shade(Red, 4)},
+                    {'y', shade(Gold, 4)}};
     Canvas frame = blank_sprite(SpriteType::Walker);
     frame.stamp(pixel_art(R"(
         .......rr...
