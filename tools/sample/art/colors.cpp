@@ -105,6 +105,10 @@ UIColorTable interface_colors() {
     colors[Ui::Gold] = shade(Gold, 5);
     colors[Ui::Shadow] = ink;
     colors[Ui::SecondBoxFill] = shade(Blue, 1);
+
+    // The last box style is that of the save slots which the cursor is not on.
+    colors.values[ui_color_count - 2] = shade(Night, 1);
+    colors.values[ui_color_count - 1] = shade(Stone, 2);
     return colors;
 }
 
