@@ -12,12 +12,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// 50 MB: 20 large lumps, as songs are, and 200 small ones, as some thirty maps make. The count
-// matters, as creating a file costs the system about as much as copying 50 KB.
-void write_large_game() {
+constexpr int game_size = 50'000'000;
+constexpr int large_lumps = 20;
+constexpr int small_lump_size = 20'000;
+
+// A few large lumps, as songs are, and many small ones, as maps make. Their count matters, as
+// creating a file costs the system about as much as copying 50 KB.
+void write_large_game(int lumps) {
+    const int large_lump_size = (game_size - (lumps - large_lumps) * small_lump_size) / large_lumps;
     std::string list;
-    for (int n = 0; n < 220; ++n) {
-        write_text(fmt::format("lumps/{}", n), std::string(n < 20 ? 2'300'000 : 20'000, 'x'));
+    for (int n = 0; n < lumps; ++n) {
+        write_text(fmt::format("lumps/{}", n),
+                   std::string(n < large_lumps ? large_lump_size : small_lump_size, 'x'));
         list += fmt::format("{}\n", n);
     }
     write_text("list", list);
@@ -26,7 +32,7 @@ void write_large_game() {
 
 void time_into_empty_folder(benchmark::State& state, void (*work)()) {
     const Sandbox sandbox;
-    write_large_game();
+    write_large_game(static_cast<int>(state.range()));
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all("out");
@@ -36,15 +42,15 @@ void time_into_empty_folder(benchmark::State& state, void (*work)()) {
     }
 }
 
-void unlump_large_game(benchmark::State& state) {
+void unlump_game(benchmark::State& state) {
     time_into_empty_folder(state, [] { unlump("game.rpg", "out"); });
 }
-BENCHMARK(unlump_large_game);
+BENCHMARK(unlump_game)->Arg(220)->Arg(520);
 
-void copy_large_game(benchmark::State& state) {
+void copy_game(benchmark::State& state) {
     time_into_empty_folder(state, [] { fs::copy_file("game.rpg", "out/game.rpg"); });
 }
-BENCHMARK(copy_large_game);
+BENCHMARK(copy_game)->Arg(220)->Arg(520);
 
 }  // namespace
 }  // namespace quendral

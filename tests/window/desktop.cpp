@@ -51,6 +51,9 @@ Desktop::Desktop() {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     // SDL would open the message bus, whose library leaks.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    // The synthesiser loads its samples with OpenMP, whose threads spin on a busy machine and whose
+    // locks ThreadSanitizer cannot see.
+    setenv("OMP_NUM_THREADS", "1", 1);
 
     // The server picks a free display, and prints its number once it is listening.
     server.emplace(CommandLine{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen",

@@ -1,5 +1,6 @@
 #include "window/running_player.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <stdexcept>
@@ -31,7 +32,8 @@ VideoPage to_page(const Screenshot& shot) {
 }  // namespace
 
 CommandLine player_command(CommandLine arguments) {
-    arguments.insert(arguments.begin(), QUENDRAL_PLAYER);
+    const char* other_build = std::getenv("QUENDRAL_PLAYER");
+    arguments.insert(arguments.begin(), other_build != nullptr ? other_build : QUENDRAL_PLAYER);
     return arguments;
 }
 
@@ -88,6 +90,17 @@ bool RunningPlayer::press_until(const std::string& key, const std::function<bool
 
 bool RunningPlayer::press_until_text(const std::string& key, std::string_view text) const {
     return press_until(key, [&] { return shows(text); });
+}
+
+bool RunningPlayer::hammer_until(const std::string& key, const std::function<bool()>& done) const {
+    constexpr double pause_seconds = 0.1;
+    constexpr double limit_seconds = 120;
+    return eventually(
+        [&] {
+            press(key);
+            return eventually(done, pause_seconds);
+        },
+        limit_seconds);
 }
 
 void RunningPlayer::click_close_button() const {

@@ -17,7 +17,8 @@
 
 namespace quendral {
 
-// The command that runs the player with these arguments.
+// The command that runs the player with these arguments: the one built with the tests, or the one
+// whose absolute path is in the environment variable QUENDRAL_PLAYER.
 CommandLine player_command(CommandLine arguments = {});
 
 class RunningPlayer {
@@ -43,6 +44,10 @@ public:
     // For a screen that may be fading in, and deaf meanwhile: presses again if nothing comes of it.
     [[nodiscard]] bool press_until(const std::string& key, const std::function<bool()>& done) const;
     [[nodiscard]] bool press_until_text(const std::string& key, std::string_view text) const;
+
+    // For a key that does no harm when it comes too often.
+    [[nodiscard]] bool hammer_until(const std::string& key,
+                                    const std::function<bool()>& done) const;
 
     void click_close_button() const;
     void save_picture(const std::string& path) const;
