@@ -6,6 +6,7 @@
 
 #include "data/records/general.h"
 #include "script/cache.h"
+#include "script/commands/sounds.h"
 #include "script/errors.h"
 #include "script/instance.h"
 #include "script/triggers.h"
@@ -89,6 +90,7 @@ void kill_scripts() {
 void reset_scripts() {
     kill_scripts();
     while (cachedscripts > 0) evict_scripts(0);
+    forget_sfx_remap();
 }
 
 }  // namespace quendral

@@ -24,7 +24,7 @@ void putscriptarg(int index, int value);
 bool trigger_script(int script, std::string_view trigger,
                     std::initializer_list<int> arguments = {});
 
-// Ends all scripts and empties the cache.
+// Between games: ends all scripts, empties the cache and undoes their remapping of sounds.
 void reset_scripts();
 
 }  // namespace quendral

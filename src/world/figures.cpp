@@ -74,7 +74,7 @@ void draw_shadow(const NPCInst& vehicle) {
 }
 
 // Squeezed, so that three characters fit a tile.
-void print_label(int number, int x, int y, Ui color) {
+void print_number(int number, int x, int y, Ui color) {
     const std::string text = std::to_string(number).substr(0, 3);
     settextcolors(uicolors[color], 0);
     for (int i = 0; i < textlength(text); ++i) printtext(text.substr(i, 1), x + 7 * i, y, drawpage);
@@ -108,8 +108,8 @@ void draw_npc_debug() {
         const NPCInst& placed = npc[instance];
         const auto at = placed.exists() ? screen_position(placed.x, placed.y) : std::nullopt;
         if (!at) continue;
-        print_label(placed.hidden ? -placed.kind : placed.kind, at->x, at->y, Ui::Text);
-        print_label(instance + 1, at->x, at->y + 12, Ui::Description);
+        print_number(placed.hidden ? -placed.kind : placed.kind, at->x, at->y, Ui::Text);
+        print_number(instance + 1, at->x, at->y + 12, Ui::Description);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "data/state/trail.h"
 #include "script/start.h"
 #include "world/song.h"
+#include "world/timers.h"
 
 namespace quendral {
 
@@ -40,9 +41,11 @@ void discard_game(PlayState& play) {
     play.leftmap = none;
     play.battlecountdown = 0;
     play.speedtext.clear();
-    // The rest of a step would carry the next party off the grid.
+    // No save holds these, so they would act on the next party.
     walkx.fill(0);
     walky.fill(0);
+    trailz.fill(0);
+    timerslot.fill({});
 }
 
 void fade_to_silence() {

@@ -9,8 +9,6 @@
 namespace quendral {
 namespace {
 
-constexpr int walk_frames = 4;
-
 bool iswholetile(int offset) {
     return offset != 0 && offset % tile_size == 0;
 }

@@ -31,6 +31,7 @@
 #include "data/records/palettes.h"
 #include "data/saves/work_files.h"
 #include "data/state/current_map.h"
+#include "data/state/tags.h"
 #include "data/state/tilesets.h"
 #include "platform/process.h"
 #include "script/start.h"
@@ -97,6 +98,7 @@ void close_game() {
     reset_scripts();
     foemapfile = {};
     gen = {};  // the next game's general data may be shorter
+    tag = {};  // a few outlast a play
     clearworkfolders();
     fademusic(0);
     fadeout(0, 0, 0);

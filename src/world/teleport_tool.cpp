@@ -159,6 +159,7 @@ bool debug_teleport(int& map) {
     if (outcome == Outcome::Cancelled) return false;
     trailx.fill(tool.x.target * tile_size);
     traily.fill(tool.y.target * tile_size);
+    hero_mover(0).stop();  // the rest of a step would end off the grid
     return std::exchange(map, tool.map) != tool.map;
 }
 

@@ -182,6 +182,16 @@ TEST(Camera, FollowsPansAndGlidesWithinTheMap) {
     EXPECT_EQ(pixel(0, 0), 33);
 }
 
+TEST(Camera, StandsStillOnAMapSmallerThanTheScreen) {
+    Game game;
+    game.maps[0].resize(10, 5);
+    game.start_at(1, 0);
+    Play play(game);
+    EXPECT_EQ(camera(), (Point{-120, -100}));
+    play.walk(Direction::Right, 3);
+    EXPECT_EQ(camera(), (Point{-120, -100}));
+}
+
 TEST(Camera, ATargetThatDoesNotExistIsLoggedOnce) {
     Play play({});
     clear_log();

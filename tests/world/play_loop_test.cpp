@@ -5,6 +5,7 @@
 #include "core/input/timing.h"
 #include "core/video/palette.h"
 #include "data/saves/save_file.h"
+#include "data/state/current_map.h"
 #include "data/state/inventory.h"
 #include "data/state/script_memory.h"
 #include "data/state/trail.h"
@@ -52,13 +53,15 @@ TEST(PlayLoop, TheTitleLeadsToANewGameAndComesBackAfterIt) {
     EXPECT_EQ(global[0], 1);
     EXPECT_EQ(cursong, none);
     play.press(Key::Right);
+    timerslot[0] = {.count = 50, .speed = 1, .trigger = timer_trigger::game_over};
     partydead = true;
     play.step(3);
     EXPECT_EQ(pixel(0, 0), title_color);
 
     play.tap(Key::A);
-    play.step(5);
+    play.step(60);
     EXPECT_EQ(trailx[0], 100) << "the last game's step is forgotten";
+    EXPECT_EQ(pixel(0, 0), 0) << "and so is its timer";
     leavegame = Leave::GameOver;
     play.step(3);
     play.cancel();
@@ -156,8 +159,9 @@ TEST(Timers, CountDownInAStringThenActInOrder) {
 
     timerslot[0] = {.speed = 1, .trigger = timer_trigger::game_over};
     timerslot[1] = {.count = 9, .speed = 1};
-    EXPECT_TRUE(play.step_until_finished(1));
+    tick_timers(TimerPlace::Map);
     EXPECT_EQ(timerslot[1].count, 9);
+    EXPECT_TRUE(play.step_until_finished(1));
 }
 
 TEST(QuitPrompt, TheLeaderAnswersByWalking) {
@@ -198,7 +202,9 @@ TEST(DebugKeys, QuickSaveAndLoad) {
     play.tap(Key::F2);
     play.walk(Direction::Down);
     gold = 0;
+    trailz[0] = 10;
     play.tap(Key::F3);
+    EXPECT_EQ(trailz[0], 0) << "a party saved on the ground is loaded on the ground";
     EXPECT_EQ(Play::tile(), (Point{5, 5}));
     EXPECT_EQ(gold, 12);
     EXPECT_EQ(global[1], -1);
@@ -239,6 +245,35 @@ TEST(DebugKeys, SwitchesAndTheCamera) {
     setgameoption(GameOption::NoDebugKeys, true);
     play.tap(Key::F5);
     EXPECT_EQ(camera_mode(), CameraMode::Free);
+}
+
+TEST(DebugKeys, TheWordEditorsChangeTheLiveRecords) {
+    Play play({});
+    const auto raise_word_4 = [&](Key editor) {
+        play.tap(editor);
+        play.tap(Key::Right, 4);
+        play.tap(Key::Down);
+        play.tap(Key::Right, 3);
+        play.cancel();
+    };
+    const int before = gen.values[4];
+    raise_word_4(Key::F8);
+    EXPECT_EQ(gen.values[4], before + 3);
+    EXPECT_EQ(gmap[MapField::TitleTicks], 0);
+    raise_word_4(Key::F9);
+    EXPECT_EQ(gmap[MapField::TitleTicks], 3);
+    EXPECT_EQ(Play::tile(), (Point{5, 5})) << "the arrows were the editor's";
+}
+
+TEST(DebugKeys, ATeleportInMidStepEndsOnTheChosenTile) {
+    Play play({});
+    play.press(Key::Right);
+    play.tap_together({Key::Ctrl, Key::F1});
+    play.tap(Key::Enter);
+    play.tap(Key::Down, 2);
+    play.use();
+    play.step(5);
+    EXPECT_EQ((Point{trailx[0], traily[0]}), (Point{100, 140}));
 }
 
 TEST(DebugKeys, TheTeleportToolPicksAMapAndATile) {

@@ -7,6 +7,7 @@
 
 #include "core/io/paths.h"
 #include "core/ui/command_line.h"
+#include "data/state/tags.h"
 #include "gamebuilder/game.h"
 #include "support/driver.h"
 #include "support/headless.h"
@@ -129,8 +130,10 @@ TEST_F(Program, BrowserComesBackCleanAfterEachGame) {
         driver.tap(Key::Enter);
         ASSERT_TRUE(await_title(title));
         driver.step(3);
+        tag.set(tag_count - 1, true);
         driver.tap(Key::Esc);
         ASSERT_TRUE(await_title("Q.U.E.NDR.A.L"));
+        EXPECT_FALSE(tag.has(tag_count - 1));
         EXPECT_NE(font, game.font);
         EXPECT_THAT(folder_names(tempdir), ElementsAre("playing.tmp"));
         EXPECT_THAT(folder_names(tempdir + "playing.tmp"), ElementsAre());

@@ -1,5 +1,6 @@
 // Heroes, NPCs, doors, vehicles and encounters, on the real map loop.
 #include <array>
+#include <set>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -217,6 +218,21 @@ TEST(NPCs, TurnAtAWallByTheirMoveType) {
     EXPECT_EQ(position(npc[2]), (Point{140, 0}));
     EXPECT_EQ(position(npc[3]), (Point{300, 0}));
     EXPECT_EQ(npc[3].frame, 6 % 4);
+}
+
+TEST(NPCs, OneThatTurnsAtRandomTriesEveryWayOut) {
+    Game game;
+    add_walker(game.maps[0], {10, 5}, Up, MoveType::RandomTurns);
+    game.maps[0].set_pass(10, 5, pass::all_walls);
+    Play play(game);
+    std::set<int> turns;
+    for (int tick = 0; tick < 60; ++tick) {
+        const Direction before = npc[0].direction;
+        play.step();
+        turns.insert(floormod(ordinal(npc[0].direction) - ordinal(before), 4));
+    }
+    EXPECT_THAT(turns, ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(position(npc[0]), (Point{200, 100}));
 }
 
 TEST(NPCs, APacerLingersAtTheLeaderUntilItsLastFrame) {

@@ -11,7 +11,6 @@
 namespace quendral {
 namespace {
 
-constexpr int walk_frames = 4;
 constexpr int kinds_words = npc_kinds * npc_words;
 constexpr int placements_words = 5 * max_npcs;
 

@@ -13,6 +13,7 @@ namespace quendral {
 
 constexpr int npc_kinds = 36;
 constexpr int max_npcs = 300;
+constexpr int walk_frames = 4;  // of NPCs and heroes alike
 
 // Scripts reach these by word number.
 enum class NPCField {

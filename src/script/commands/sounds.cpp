@@ -1,4 +1,6 @@
 // Commands on music and sound effects.
+#include "script/commands/sounds.h"
+
 #include <array>
 
 #include "core/audio/music.h"
@@ -12,8 +14,8 @@ namespace {
 
 constexpr int max_script_volume = 255;
 
-// Once a script has remapped any effect, all its effects go through this table until the program
-// ends: those without an entry are silent, and those beyond the table become effect 0.
+// Once a script has remapped any effect, all its effects go through this table until the game is
+// closed: those without an entry are silent, and those beyond the table become effect 0.
 constexpr int remap_size = 8;
 std::array<int, remap_size> sfxremap = filled<remap_size>(none);
 bool sfxremapon = false;
@@ -74,6 +76,11 @@ void set_music_volume(int volume) {
 }
 
 }  // namespace
+
+void forget_sfx_remap() {
+    sfxremap.fill(none);
+    sfxremapon = false;
+}
 
 bool sound_commands(PlayState&, Command id, Arguments args) {
     using enum Command;

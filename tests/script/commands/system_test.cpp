@@ -163,6 +163,7 @@ TEST(SoundCommands, SongsVolumeAndRemapping) {
         {Cmd(SfxRemapState), 8},
     };
     expect_steps(game, steps);
+    expect_steps(game, {{Cmd(SfxRemapState), 0}});  // the next game starts without remapping
 }
 
 TEST(PaletteCommands, Colours) {
