@@ -21,10 +21,6 @@ namespace {
 
 constexpr std::string_view pointer = "\x18";
 
-int text_width(std::string_view text) {
-    return char_width * textlength(text);
-}
-
 void draw_ready_meter(int slot, const BattleState& battle) {
     const int y = 10 * slot;
     centercheckeredbox(66, y + 9, 131, 10, 1, drawpage);
@@ -57,7 +53,7 @@ void draw_hero_texts(int slot, const BattleState& battle) {
     const FightStats& stats = hero.stats;
     const int y = 10 * slot + 5;
     const int color = rowcolor(slot == battle.choosing_hero, battle.blink);
-    printoutlined(hero.name, 128 - text_width(hero.name), y, color, drawpage);
+    printoutlined(hero.name, 128 - textwidth(hero.name), y, color, drawpage);
     printoutlined(fmt::format("{}/{}", stats.current[Stat::HP], stats.maximum[Stat::HP]), 136, y,
                   color, drawpage);
     int x = 217;
@@ -115,7 +111,7 @@ void draw_spell_menu(const BattleState& battle) {
     }
     print_entry(battle.texts.spell_cancel, 9, 90, {true, on_cancel, battle.blink});
     print_description(chosen.description, 9, 77);
-    print_description(chosen.cost, 308 - text_width(chosen.cost), 90);
+    print_description(chosen.cost, 308 - textwidth(chosen.cost), 90);
 }
 
 void draw_item_menu(const BattleState& battle) {

@@ -1,3 +1,4 @@
+// The buy screen, which is also where heroes are hired.
 #include <optional>
 
 #include "core/input/controls.h"
@@ -6,6 +7,7 @@
 #include "core/ui/colors.h"
 #include "core/util/log.h"
 #include "core/util/text.h"
+#include "core/video/font.h"
 #include "core/video/sprite_cache.h"
 #include "data/host.h"
 #include "data/records/general.h"
@@ -75,8 +77,9 @@ void describe(BuyScreen& screen) {
     details.detail = health_line(hero, screen.names);
     details.hireling = fetch_hero_picture(hero.battle_picture, hero.battle_palette, "hireable hero",
                                           hero.battle_palette);
-    if (partyactivecount() == active_slots)
+    if (partyactivecount() == active_slots) {
         details.description[0] = globalstring(caption::no_room_in_party);
+    }
 }
 
 // A cursor that has lost its offer goes to the one above, or else to the first.
@@ -126,7 +129,7 @@ bool handle_keys(BuyScreen& screen) {
 
 void draw_information(const BuyScreen& screen) {
     const std::string money = fmt::format("{} {}", gold, screen.names.money);
-    draw_line_box(money, 240, 20, 12, 4);
+    centerbox(240, 20, textwidth(money) + 8, 12, 4, drawpage);
     printcentered(money + " ", 240, 15, uicolors[Ui::Text], drawpage);
     printcentered(screen.shop.offers[screen.cursor].name, 240, 30, uicolors[Ui::MenuText],
                   drawpage);
@@ -139,8 +142,9 @@ void draw_information(const BuyScreen& screen) {
     };
     for (const std::string& line : screen.details.description) add_line(line, Ui::Disabled);
     add_line(screen.details.detail, Ui::MenuText);
-    if (const int pieces = screen.shop.stock(screen.cursor) - stock::sold_out; pieces > 0)
+    if (const int pieces = screen.shop.stock(screen.cursor) - stock::sold_out; pieces > 0) {
         add_line(formatint(pieces) + " " + globalstring(caption::in_stock) + " ", Ui::MenuText);
+    }
 }
 
 void draw_heroes(const BuyScreen& screen, int pose) {
@@ -154,8 +158,9 @@ void draw_heroes(const BuyScreen& screen, int pose) {
         const int x = 170 + 36 * slot;
         const bool suits = occupied(slot) && details.wearers->has(party[slot]);
         drawstylebox(x - 1, 128, 34, 44, suits ? 3 : 0, drawpage);
-        if (occupied(slot))
+        if (occupied(slot)) {
             drawsprite(screen.party_pictures[slot], suits ? pose : 0, x, 130, drawpage);
+        }
     }
 }
 
@@ -181,7 +186,7 @@ int draw_list(const BuyScreen& screen, bool blink) {
 void draw_price(const TwoLines& price) {
     if (price[0].empty()) return;
     const bool split = !price[1].empty();
-    draw_line_box(price[0], 160, 186, split ? 22 : 12, 1);
+    centerbox(160, 186, textwidth(price[0]) + 8, split ? 22 : 12, 1, drawpage);
     printcentered(price[0], 160, split ? 177 : 182, uicolors[Ui::Text], drawpage);
     printcentered(price[1], 160, 187, uicolors[Ui::Text], drawpage);
 }
@@ -192,8 +197,9 @@ void draw(BuyScreen& screen, const ScreenFrame& frame) {
     draw_information(screen);
     draw_heroes(screen, show_off[(frame.count() + 1) / 2 % show_off.size()]);
     // The list catches up with the cursor by a row each frame.
-    if (draw_list(screen, frame.blink()) < screen.cursor)
+    if (draw_list(screen, frame.blink()) < screen.cursor) {
         screen.top = listed_offer(screen, screen.top, 1);
+    }
     draw_price(screen.details.price);
     draw_shop_message(screen.message, frame.blink());
 }

@@ -1,3 +1,4 @@
+// A debug tool that edits the words of a record, as numbers or bit by bit.
 #include <cstdint>
 
 #include <fmt/core.h>
@@ -30,8 +31,9 @@ struct WordEditor {
 
 void toggle_bits(const WordEditor& editor) {
     for (int bit = 0; bit < std::ssize(bit_keys); ++bit) {
-        if (keypressed(bit_keys[bit]))
+        if (keypressed(bit_keys[bit])) {
             setbit(editor.words, editor.index, bit, !readbit(editor.words, editor.index, bit));
+        }
     }
 }
 
@@ -53,8 +55,9 @@ void draw(const WordEditor& editor, bool blink) {
         print_label(text, 160, 80 + 10 * ordinal(row), rowcolor(row == editor.row, blink));
     };
     std::string bits;
-    for (int bit = 0; bit < std::ssize(bit_keys); ++bit)
+    for (int bit = 0; bit < std::ssize(bit_keys); ++bit) {
         bits += readbit(editor.words, editor.index, bit) ? '1' : '0';
+    }
 
     printoutlined("DEBUG MODE", 120, 50, uicolors[Ui::Text], drawpage);
     centerbox(160, 100, 140, 60, 1, drawpage);

@@ -39,8 +39,6 @@ struct EquipScreen {
     StatRow preview;
 
     StatNames names = load_stat_names();
-    std::string weapon_caption = globalstring(caption::weapon);
-    std::string nothing_caption = globalstring(caption::nothing);
     std::string default_weapon_name;
 
     int last_entry() const { return static_cast<int>(wardrobe[row].size()); }
@@ -132,7 +130,7 @@ void draw_stats(const EquipScreen& screen, bool blink) {
         const std::string value =
             formatint(capstat(stat, herostat[screen.hero].maximum[stat] + change));
         const int color = change < 0 ? uicolors[Ui::Disabled] : rowcolor(change > 0, blink);
-        printoutlined(value, 148 - 8 * textlength(value), y, color, drawpage);
+        printoutlined(value, 148 - textwidth(value), y, color, drawpage);
     }
 }
 
@@ -150,15 +148,15 @@ void draw_menu(const EquipScreen& screen, bool blink) {
         printtext(screen.rows[row], 204, 45 + 9 * row, drawpage);
     }
     if (screen.row >= equip_slots) return;
-    const std::string& name = screen.row == weapon_slot ? screen.weapon_caption
-                                                        : screen.names.armour_slots[screen.row - 1];
-    centerbox(236, 20, 8 * textlength(name) + 16, 20, 4, drawpage);
+    const std::string name = screen.row == weapon_slot ? globalstring(caption::weapon)
+                                                       : screen.names.armour_slots[screen.row - 1];
+    centerbox(236, 20, textwidth(name) + 16, 20, 4, drawpage);
     print_label(name, 236, 16);
 }
 
-const std::string& entry_text(const EquipScreen& screen, int entry) {
+std::string entry_text(const EquipScreen& screen, int entry) {
     if (entry < screen.last_entry()) return inventory[screen.wardrobe[screen.row][entry]].text;
-    return screen.row == weapon_slot ? screen.default_weapon_name : screen.nothing_caption;
+    return screen.row == weapon_slot ? screen.default_weapon_name : globalstring(caption::nothing);
 }
 
 void draw_list(const EquipScreen& screen, bool blink) {

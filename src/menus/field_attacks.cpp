@@ -23,6 +23,11 @@ bool holds_hero(int slot) {
     return inrange(slot, 0, last_party_slot) && occupied(slot);
 }
 
+// Whether an attack's stat number lies in 0..last. One that does not is logged.
+bool check_stat(int number, int last, std::string_view what) {
+    return checkrange(number, 0, last, "field_attack_effect", what);
+}
+
 // An item has no caster, and works with the average of the active heroes.
 int caster_value(int caster, Stat stat, int row = current_row) {
     if (caster != none) return herostat[caster].read_word(row, ordinal(stat));
@@ -44,13 +49,15 @@ int base_value(const AttackDef& attack, int caster) {
         default: break;
     }
     const int word = ordinal(attack.base) - ordinal(BaseStat::FirstStat);
-    return caster_value(caster, inrange(word, 0, last_caster_word) ? Stat{word} : Stat::Attack);
+    const bool named = word >= 0 && check_stat(word, last_caster_word, "base stat");
+    return caster_value(caster, named ? Stat{word} : Stat::Attack);
 }
 
 // Unlike in battle, it is the caster's defense that counts, and the target stat that picks it.
 // Games have tuned their cures to this.
 int defense_value(const AttackDef& attack, int caster) {
-    if (inrange(attack.defense_stat, 0, last_caster_word)) {
+    if (attack.defense_stat != none &&
+        check_stat(attack.defense_stat, last_caster_word, "defense stat")) {
         return caster_value(caster, Stat{attack.defense_stat});
     }
     const bool magic = attack.target_stat == Stat::Magic;
@@ -135,9 +142,9 @@ void field_attack_effect(int caster, int target, int attack, int all) {
     const int rolled = roll_amount(def, caster, all);
     play_setting_sound(def.sound);
 
-    // Poison and the other statuses exist in battle only.
     Stat stat = def.target_stat;
-    if (!inrange(ordinal(stat), 0, stat_count - 1)) return;
+    if (!check_stat(ordinal(stat), ordinal(Stat::Mute), "target stat")) return;
+    if (stat >= Stat::Poison) return;  // the statuses exist in battle only
 
     HeroStats& stats = herostat[target];
     if (def.has(AttackFlag::RestoreStatFirst)) stats.current[stat] = stats.maximum[stat];

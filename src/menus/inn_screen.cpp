@@ -1,9 +1,11 @@
+// The inn's prompt: the party's health, the price of a night, and whether to pay it.
 #include "core/input/controls.h"
 #include "core/ui/boxes.h"
 #include "core/ui/colors.h"
 #include "core/util/text.h"
 #include "core/video/draw.h"
 #include "core/video/font.h"
+#include "core/video/palette.h"
 #include "data/records/general.h"
 #include "data/records/global_strings.h"
 #include "data/state/inventory.h"
@@ -49,7 +51,7 @@ void draw_party_health() {
     for (int slot = 0; slot < active_slots; ++slot) {
         if (!occupied(slot)) continue;
         const std::string& name = heroname[slot];
-        printoutlined(name, 128 - char_width * textlength(name), y, uicolors[Ui::Text], drawpage);
+        printoutlined(name, 128 - textwidth(name), y, uicolors[Ui::Text], drawpage);
         printoutlined(stat_fraction(slot, Stat::HP), 136, y, uicolors[Ui::Text], drawpage);
         y += 10;
     }
@@ -80,6 +82,11 @@ bool inn_screen(int price, int background) {
         draw(inn, blink);
         end_frame_with_fade(background);
     }
+}
+
+void fade_to_night() {
+    fadeout(0, 0, 80);
+    needf = 1;
 }
 
 }  // namespace quendral

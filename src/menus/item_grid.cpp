@@ -8,22 +8,13 @@
 #include "data/records/general.h"
 
 namespace quendral {
-namespace {
 
-constexpr int columns = ItemGrid::columns;
-
-int column_of(int cell) {
-    return floormod(cell, columns);
+int cell_beside(int cell, int step, int columns) {
+    return cell - floormod(cell, columns) + floormod(cell + step, columns);
 }
-
-// Wraps within the row.
-int beside(int cell, int step) {
-    return cell - column_of(cell) + column_of(cell + step);
-}
-
-}  // namespace
 
 bool move_grid_cursor(ItemGrid& grid) {
+    constexpr int columns = ItemGrid::columns;
     bool moved = false;
     const auto move_to = [&](int cell) {
         if (!inrange(cell, grid.first, inventory_slots - 1)) return;
@@ -35,8 +26,8 @@ bool move_grid_cursor(ItemGrid& grid) {
     };
     if (pressed(Control::Up)) move_to(grid.cursor - columns);
     if (pressed(Control::Down)) move_to(grid.cursor + columns);
-    if (pressed(Control::Left)) move_to(beside(grid.cursor, -1));
-    if (pressed(Control::Right)) move_to(beside(grid.cursor, 1));
+    if (pressed(Control::Left)) move_to(cell_beside(grid.cursor, -1, columns));
+    if (pressed(Control::Right)) move_to(cell_beside(grid.cursor, 1, columns));
     return moved;
 }
 
@@ -45,7 +36,9 @@ void draw_grid_box() {
 }
 
 void print_grid_cell(const ItemGrid& grid, int cell, std::string_view text) {
-    printtext(text, 20 + 96 * column_of(cell), 12 + 8 * ((cell - grid.top) / columns), drawpage);
+    const int place = cell - grid.top;
+    printtext(text, 20 + 96 * (place % ItemGrid::columns), 12 + 8 * (place / ItemGrid::columns),
+              drawpage);
 }
 
 void draw_grid_info(std::string_view text) {

@@ -19,6 +19,9 @@ struct ItemGrid {
     int last_shown() const { return top + cells_shown - 1; }
 };
 
+// The cell `step` columns on, wrapping within its row.
+int cell_beside(int cell, int step, int columns);
+
 // This frame's direction keys, with their sound. Answers whether the cursor moved.
 bool move_grid_cursor(ItemGrid& grid);
 

@@ -124,7 +124,7 @@ void handle_grid_keys(ItemScreen& screen) {
 }
 
 void announce(std::string_view message) {
-    centerbox(160, 100, smaller(8 * textlength(message) + 16, page_width), 24, 1, viewpage);
+    centerbox(160, 100, smaller(textwidth(message) + 16, page_width), 24, 1, viewpage);
     printoutlined(message, larger(centertext(message, 160), 0), 95, uicolors[Ui::Text], viewpage);
     presentpage(viewpage);
     getkey();

@@ -36,7 +36,7 @@ int anchor_shift(int anchor, int size) {
 
 Point caption_point(const MenuDef& menu, const MenuBox& box, std::string_view text, int row) {
     const int y = box.y + padding(menu) + row_height * row;
-    const int width = char_width * textlength(text);
+    const int width = textwidth(text);
     switch (menu.alignment) {
         case align_left: return {box.x + padding(menu), y};
         case align_center: return {roundint(box.x + box.width / 2.0L - width / 2.0L), y};
@@ -94,8 +94,9 @@ void draw_scroll_bar(const MenuDef& menu, const MenuBox& box, const MenuView& vi
 
 int item_color(const MenuDef& menu, const MenuView& view, int slot) {
     const bool disabled = menu.items[slot].disabled;
-    if (view.active && slot == view.cursor)
+    if (view.active && slot == view.cursor) {
         return blinkcolor(disabled ? Ui::SelectedDisabled : Ui::Selected, view.blink);
+    }
     if (disabled) return uicolors[Ui::Disabled];
     return menu.text_color != 0 ? menu.text_color : uicolors[Ui::MenuText];
 }
@@ -106,8 +107,9 @@ void draw_items(const MenuDef& menu, const MenuBox& box, const MenuView& view, i
         if (!inrange(slot, 0, menu_slots - 1) || !menu.items[slot].visible()) return;
         const std::string text = item_caption_text(menu.items[slot], menu);
         const auto [x, y] = caption_point(menu, box, text, row);
-        if (menu.items[slot].opens(SpecialScreen::Volume))
+        if (menu.items[slot].opens(SpecialScreen::Volume)) {
             drawstylebox(x, y, 3 * musicvol, row_height, menu.box_style, page);
+        }
         printoutlined(text, x, y, item_color(menu, view, slot), page);
     }
 }

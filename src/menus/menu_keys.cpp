@@ -28,16 +28,8 @@ struct Outcome {
 };
 
 bool menu_cursor_keys(MenuView& view) {
-    if (view.last < view.first) return false;
-    const MenuView before = view;
-    if (pressed(Control::Up)) view.cursor = wrapstep(view.cursor, view.first, view.last, -1);
-    if (pressed(Control::Down)) view.cursor = wrapstep(view.cursor, view.first, view.last, 1);
-    if (keypressed(Key::PageUp)) view.cursor = larger(view.cursor - view.page_size, view.first);
-    if (keypressed(Key::PageDown)) view.cursor = smaller(view.cursor + view.page_size, view.last);
-    if (keypressed(Key::Home)) view.cursor = view.first;
-    if (keypressed(Key::End)) view.cursor = view.last;
-    view.top = clampint(view.top, view.cursor - view.page_size, view.cursor);
-    return view.cursor != before.cursor || view.top != before.top;
+    const bool has_items = view.last >= view.first;
+    return has_items && movemenuview(view, pressed(Control::Up), pressed(Control::Down));
 }
 
 void refresh_party_tags() {
@@ -115,10 +107,11 @@ Outcome open_screen(const PlayState& play, SpecialScreen screen) {
 
 // Under a menu that lets scripts run, the item is still there for the script to ask about.
 void start_item_script(const MenuEntry& item) {
-    if (top_menu_allows_gameplay())
+    if (top_menu_allows_gameplay()) {
         trigger_script(item.subtype, "menuitem", {item.handle});
-    else
+    } else {
         trigger_script(item.subtype, "menuitem", {item.extra[0], item.extra[1], item.extra[2]});
+    }
 }
 
 Outcome carry_out(const PlayState& play, const MenuEntry& item) {

@@ -64,11 +64,14 @@ int push_menu(int id, bool allow_duplicate) {
         return menustack.back().handle;
     }
     MenuDef& menu = menustack.emplace_back(load_menu_def(id));
-    // Reported here, once, rather than in every frame that draws the nearest style instead.
-    checkrange(menu.box_style, 0, last_box_style, "push_menu", "box style");
+    check_box_style(menu, "push_menu");
     reset_menu_view(menustate.emplace_back(MenuView{.active = true}), menu);
     refresh_menu_items();
     return new_menu_handles(menu);
+}
+
+void check_box_style(const MenuDef& menu, std::string_view who) {
+    checkrange(menu.box_style, 0, last_box_style, who, "box style");
 }
 
 void remove_menu(int slot) {
@@ -113,8 +116,9 @@ void refresh_menu_items() {
 
 void reset_changed_menu_views() {
     for (int slot = 0; slot <= menutop(); ++slot) {
-        if (std::exchange(menustate[slot].needs_reset, false))
+        if (std::exchange(menustate[slot].needs_reset, false)) {
             reset_menu_view(menustate[slot], menustack[slot]);
+        }
     }
 }
 

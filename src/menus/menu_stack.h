@@ -22,6 +22,9 @@ int push_menu(int id, bool allow_duplicate = false);
 void remove_menu(int slot);
 void bring_menu_forward(int slot);
 
+// A style that does not exist is drawn like the nearest. It is logged when set, not in every frame.
+void check_box_style(const MenuDef& menu, std::string_view who);
+
 bool top_menu_allows_gameplay();
 bool top_menu_allows_player();
 bool main_menu_allowed();

@@ -1,3 +1,4 @@
+// The box in which the player types a hero's name.
 #include <utility>
 
 #include "core/input/controls.h"

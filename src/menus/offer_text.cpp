@@ -38,8 +38,9 @@ TwoLines description_lines(const ItemDef& item) {
 
     TwoLines lines{text};
     const std::size_t cut = text.find_last_of(" -,.", description_width - 1);
-    if (cut != std::string::npos && cut > 0)
+    if (cut != std::string::npos && cut > 0) {
         lines = {text.substr(0, cut + 1), text.substr(cut + 1)};
+    }
     if (lines[0].ends_with(' ')) lines[0].pop_back();
     if (lines[0].size() > description_width) lines[0].resize(description_width);
     return lines;

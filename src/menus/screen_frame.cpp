@@ -4,7 +4,7 @@
 #include "core/input/keyboard.h"
 #include "core/input/timing.h"
 #include "core/ui/boxes.h"
-#include "core/util/text.h"
+#include "core/video/font.h"
 #include "core/video/palette.h"
 #include "data/records/general.h"
 #include "data/state/play_time.h"
@@ -44,7 +44,7 @@ void clear_use_and_cancel() {
 }
 
 void print_label(std::string_view text, int center_x, int y, int color) {
-    printoutlined(text, center_x - 4 * textlength(text), y, color, drawpage);
+    printoutlined(text, center_x - textwidth(text) / 2, y, color, drawpage);
 }
 
 ScreenFrame::ScreenFrame() {

@@ -27,6 +27,9 @@ void shop_screen(PlayState& play, int shop);
 // Answers whether the player paid. It is drawn over the picture on page `background`.
 bool inn_screen(int price, int background);
 
+// The night itself: darkens the screen, and asks for it to fade in again after the next frame.
+void fade_to_night();
+
 // Answers a save slot, or one of the two buttons. It neither saves nor loads.
 enum class SlotMode { Save, Load, LoadAtStartUp };
 constexpr int slot_new_game = -1;  // when saving: cancelled

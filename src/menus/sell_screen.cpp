@@ -1,3 +1,4 @@
+// The sell screen: what a shop gives for each thing that the party carries.
 #include <fmt/core.h>
 
 #include "core/input/controls.h"
@@ -35,8 +36,9 @@ std::string info_line(const SellScreen& screen) {
     for (int i = 0; i <= screen.shop.def.last_offer; ++i) {
         const ShopStuff& offer = screen.shop.offers[i];
         const auto [item, count] = offer.sold_for;
-        if (deals_in(offer, slot.item) && item >= 0)
+        if (deals_in(offer, slot.item) && item >= 0) {
             append_exchange(line, caption::sell_trade_for, {item, larger(count, 1)});
+        }
     }
     return line.empty() ? globalstring(caption::worth_nothing) : line;
 }
@@ -86,7 +88,7 @@ void draw(SellScreen& screen, bool blink) {
     }
     draw_grid_info(screen.info);
     const std::string money = fmt::format("{} {}", gold, screen.money);
-    printoutlined(money, 310 - char_width * textlength(money), 1, uicolors[Ui::Gold], drawpage);
+    printoutlined(money, 310 - textwidth(money), 1, uicolors[Ui::Gold], drawpage);
     draw_shop_message(screen.message, blink);
 }
 

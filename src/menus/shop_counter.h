@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "data/records/global_strings.h"
 #include "menus/trading.h"
@@ -29,8 +28,5 @@ struct ShopMessage {
 
 // Uses up one of its frames.
 void draw_shop_message(ShopMessage& message, bool blink);
-
-// A box that just holds a line of text.
-void draw_line_box(std::string_view text, int x, int y, int height, int style);
 
 }  // namespace quendral

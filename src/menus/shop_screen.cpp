@@ -1,10 +1,11 @@
+// A shop's front: the list of its services.
 #include <vector>
 
 #include "core/input/controls.h"
 #include "core/ui/boxes.h"
 #include "core/ui/colors.h"
 #include "core/util/log.h"
-#include "core/video/palette.h"
+#include "core/video/font.h"
 #include "data/records/general.h"
 #include "data/state/party.h"
 #include "menus/screen_frame.h"
@@ -47,8 +48,7 @@ bool offer_a_night(const ShopDef& def, int background) {
     if (!inn_screen(def.inn_price, background)) return true;
     restoreparty();
     if (def.inn_script > 0) return !trigger_script(def.inn_script, "inn");
-    fadeout(0, 0, 80);
-    needf = 1;
+    fade_to_night();
     return true;
 }
 
@@ -59,8 +59,9 @@ bool serve(const PlayState& play, const ShopFront& shop, int background) {
         case ShopService::Sell: sell_screen(open_shop(shop.id, shop.def)); break;
         case ShopService::Inn: return offer_a_night(shop.def, background);
         case ShopService::Equip:
-            if (const int slot = choose_hero(globalstring(caption::equip_who), false); slot >= 0)
+            if (const int slot = choose_hero(globalstring(caption::equip_who), false); slot >= 0) {
                 equip_screen(slot);
+            }
             break;
         case ShopService::Save: save_screen(play); break;
         case ShopService::Map: show_minimap(); break;
@@ -90,7 +91,7 @@ bool handle_keys(const PlayState& play, ShopFront& shop, int background) {
 void draw(const ShopFront& shop, bool blink) {
     const int height = 10 * shop.exit_row() + 20;
     centerbox(160, height / 2 + 104, 96, height, 1, drawpage);
-    draw_line_box(shop.def.name, 160, 90, 16, 1);
+    centerbox(160, 90, textwidth(shop.def.name) + 8, 16, 1, drawpage);
     printcentered(shop.def.name, 160, 85, uicolors[Ui::Text], drawpage);
     for (int row = 0; row <= shop.exit_row(); ++row) {
         printcentered(shop.rows[row], 160, 109 + 10 * row, rowcolor(row == shop.cursor, blink),

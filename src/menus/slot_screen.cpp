@@ -1,3 +1,4 @@
+// The slot screen: previews of the saved games, for choosing one to load or to save over.
 #include <algorithm>
 #include <optional>
 
@@ -66,24 +67,28 @@ int button_x(int button) {
 void draw_boxes(const SlotScreen& screen) {
     centerbox(button_x(slot_new_game), 10, 80, 12, idle_style, drawpage);
     if (!screen.saving) centerbox(button_x(slot_exit), 10, 80, 12, idle_style, drawpage);
-    for (int slot = 0; slot <= last_slot; ++slot)
+    for (int slot = 0; slot <= last_slot; ++slot) {
         centerbox(160, 40 + slot_spacing * slot, 310, 42, idle_style, drawpage);
+    }
 
     const int style = screen.saving ? 1 : 2;
-    if (screen.cursor < 0)
+    if (screen.cursor < 0) {
         centerbox(button_x(screen.cursor), 10, 82, 14, style, drawpage);
-    else
+    } else {
         centerbox(160, 40 + slot_spacing * screen.cursor, 312, 44, style, drawpage);
+    }
 }
 
 void draw_card(const SlotScreen& screen, int slot, bool blink) {
     const SlotCard& card = screen.cards[slot];
     const bool selected = slot == screen.cursor;
     const int top = 20 + slot_spacing * slot;
-    for (int place = 0; place < active_slots; ++place)
+    for (int place = 0; place < active_slots; ++place) {
         drawsprite(card.heroes[place], selected ? screen.pose : 0, 140 + 42 * place, top, drawpage);
-    for (int row = 0; row < std::ssize(card.lines); ++row)
+    }
+    for (int row = 0; row < std::ssize(card.lines); ++row) {
         printoutlined(card.lines[row], 14, top + 1 + 9 * row, rowcolor(selected, blink), drawpage);
+    }
 }
 
 void draw(const SlotScreen& screen, bool blink) {
@@ -101,11 +106,10 @@ void draw_replace_question(int slot, bool replace, bool blink) {
     const std::string question = globalstring(caption::replace_question);
     const std::string yes = globalstring(caption::replace_yes);
     const std::string no = globalstring(caption::replace_no);
-    const int question_width = char_width * textlength(question);
-    const int answer_width = char_width * larger(textlength(yes), textlength(no));
+    const int answer_width = larger(textwidth(yes), textwidth(no));
     const int y = slot_spacing * slot;
-    centerbox(160, y + 14, question_width + answer_width + 40, 22, 3, drawpage);
-    printoutlined(question, 200 - question_width, y + 9, uicolors[Ui::Text], drawpage);
+    centerbox(160, y + 14, textwidth(question) + answer_width + 40, 22, 3, drawpage);
+    printoutlined(question, 200 - textwidth(question), y + 9, uicolors[Ui::Text], drawpage);
     printoutlined(yes, 216, y + 5, rowcolor(replace, blink), drawpage);
     printoutlined(no, 216, y + 14, rowcolor(!replace, blink), drawpage);
 }

@@ -14,6 +14,7 @@
 #include "menus/casting.h"
 #include "menus/field_attacks.h"
 #include "menus/hero_row.h"
+#include "menus/item_grid.h"
 #include "menus/screens.h"
 #include "menus/target_box.h"
 
@@ -35,10 +36,6 @@ struct SpellScreen {
     std::optional<FieldAim> aim;  // of that entry's spell
 
     std::string mp_name = load_stat_names().stats[Stat::MP];
-    std::string level_caption = globalstring(caption::level);
-    std::string exit_caption = globalstring(caption::spells_exit);
-    std::string cancel_caption = globalstring(caption::spell_cancel);
-    std::string no_spells_caption = globalstring(caption::has_no_spells);
 
     int exit_row() const { return static_cast<int>(lists.size()); }
 };
@@ -87,16 +84,13 @@ void move_entry_cursor(int& entry) {
         entry = next;
         playgamesound(Gen::CursorSound);
     };
-    const auto beside = [&](int step) {
-        return entry - entry % columns + floormod(entry + step, columns);
-    };
     if (pressed(Control::Up)) move_to(entry < columns ? cancel_entry : entry - columns);
     if (pressed(Control::Down)) {
         move_to(entry == cancel_entry ? 0 : smaller(entry + columns, cancel_entry));
     }
     if (entry == cancel_entry) return;
-    if (pressed(Control::Left)) move_to(beside(-1));
-    if (pressed(Control::Right)) move_to(beside(1));
+    if (pressed(Control::Left)) move_to(cell_beside(entry, -1, columns));
+    if (pressed(Control::Right)) move_to(cell_beside(entry, 1, columns));
 }
 
 bool for_caster_alone(const FieldSpell& spell) {
@@ -142,7 +136,7 @@ void handle_aim_keys(SpellScreen& screen, FieldAim& aim) {
 
 std::string cost_text(const SpellScreen& screen, const FieldSpell& spell) {
     if (spell.kind == SpellListKind::LevelMP) {
-        return fmt::format("{} {}:  {}", screen.level_caption, spell.level + 1,
+        return fmt::format("{} {}:  {}", globalstring(caption::level), spell.level + 1,
                            formatint(levelmp[spell.caster][spell.level]));
     }
     return fmt::format("{} {} {}", formatint(spell_mp_cost(spell)), screen.mp_name,
@@ -158,8 +152,8 @@ void draw_lists(const SpellScreen& screen, bool blink) {
         const bool at_cursor = row == screen.row;
         settextcolors(rowcolor(at_cursor && !screen.in_grid, blink),
                       at_cursor ? uicolors[Ui::HighlightBlink] : 0);
-        const std::string& name =
-            row == screen.exit_row() ? screen.exit_caption : screen.lists[row].name;
+        const std::string name =
+            row == screen.exit_row() ? globalstring(caption::spells_exit) : screen.lists[row].name;
         printtext(padtext(name, " ", name_width), 21, 25 + 10 * row, drawpage);
     }
 }
@@ -180,7 +174,7 @@ void draw_grid(const SpellScreen& screen, bool blink) {
                   90 + 8 * (entry / columns), drawpage);
     }
     set_entry_colors(screen, cancel_entry, true, blink);
-    printtext(screen.cancel_caption, 16, 171, drawpage);
+    printtext(globalstring(caption::spell_cancel), 16, 171, drawpage);
 }
 
 void draw_details(const SpellScreen& screen, const FieldSpell& spell) {
@@ -188,7 +182,7 @@ void draw_details(const SpellScreen& screen, const FieldSpell& spell) {
     if (!spell.def.description.empty()) draw_separator(155);
     const std::string cost = cost_text(screen, spell);
     settextcolors(uicolors[Ui::Description], 0);
-    printtext(cost, 303 - 8 * textlength(cost), 171, drawpage);
+    printtext(cost, 303 - textwidth(cost), 171, drawpage);
     printtext(spell.def.description, 9, 158, drawpage);
 }
 
@@ -206,8 +200,8 @@ void draw(const SpellScreen& screen, const ScreenFrame& frame) {
         draw_details(screen, screen.spells[screen.entry]);
     }
     if (screen.lists.empty()) {
-        printcentered(name + " " + screen.no_spells_caption, 160, 120, uicolors[Ui::Text],
-                      drawpage);
+        printcentered(name + " " + globalstring(caption::has_no_spells), 160, 120,
+                      uicolors[Ui::Text], drawpage);
     }
     if (screen.aim) draw_target_box(*screen.aim, 196, frame);
 }

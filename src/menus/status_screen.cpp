@@ -9,6 +9,7 @@
 #include "core/ui/boxes.h"
 #include "core/ui/colors.h"
 #include "core/util/text.h"
+#include "core/video/font.h"
 #include "data/records/general.h"
 #include "data/records/global_strings.h"
 #include "data/state/inventory.h"
@@ -33,9 +34,6 @@ struct StatusScreen {
     std::vector<std::string> element_lines;
 
     StatNames names = load_stat_names();
-    std::string level_caption = globalstring(caption::level);
-    std::string next_level_caption = fmt::format("{} {} {}", globalstring(caption::experience),
-                                                 globalstring(caption::for_next), level_caption);
 
     int line_count() const { return static_cast<int>(element_lines.size()); }
     bool has_list(SpellListKind kind) const {
@@ -85,16 +83,18 @@ void print(std::string_view text, int x, int y) {
 }
 
 void draw_header(const StatusScreen& screen) {
+    const std::string level_name = globalstring(caption::level);
     const int level = herostat[screen.hero].level;
     const Experience& experience = heroexp[screen.hero];
     centerbox(160, 36, 260, 40, 4, drawpage);
     print_label(heroname[screen.hero], 160, 20);
 
     // Centred as if no blank stood before the number.
-    const int length = textlength(screen.level_caption + std::to_string(level));
-    print(screen.level_caption + formatint(level), 160 - 4 * length, 30);
+    const int width = textwidth(level_name + std::to_string(level));
+    print(level_name + formatint(level), 160 - width / 2, 30);
     print_label(
-        fmt::format("{} {}", experience.needed - experience.gathered, screen.next_level_caption),
+        fmt::format("{} {} {} {}", experience.needed - experience.gathered,
+                    globalstring(caption::experience), globalstring(caption::for_next), level_name),
         160, 40);
 }
 
@@ -103,7 +103,7 @@ void draw_stats(const StatusScreen& screen) {
     for (int y = 62; Stat stat : std::span(all_stats).subspan(ordinal(Stat::Attack))) {
         const std::string value = formatint(herostat[screen.hero].current[stat]);
         print(screen.names.stats[stat], 20, y);
-        print(value, 148 - 8 * textlength(value), y);
+        print(value, 148 - textwidth(value), y);
         y += 10;
     }
 }
@@ -118,7 +118,7 @@ void draw_reserves(const StatusScreen& screen) {
     if (screen.has_list(SpellListKind::MP)) draw_gauge(Stat::MP, 95);
     if (screen.has_list(SpellListKind::LevelMP)) {
         const std::span uses = levelmp[screen.hero];
-        print_label(screen.level_caption + " " + screen.names.stats[Stat::MP], 236, 125);
+        print_label(globalstring(caption::level) + " " + screen.names.stats[Stat::MP], 236, 125);
         print_label(fmt::to_string(fmt::join(uses.first(spell_levels / 2), "/")), 236, 135);
         print_label(fmt::to_string(fmt::join(uses.last(spell_levels / 2), "/")), 236, 145);
     }

@@ -6,8 +6,8 @@
 #include "core/input/controls.h"
 #include "core/ui/boxes.h"
 #include "core/ui/colors.h"
-#include "core/util/text.h"
 #include "core/video/draw.h"
+#include "core/video/font.h"
 #include "data/records/general.h"
 #include "data/records/global_strings.h"
 #include "data/state/party.h"
@@ -19,9 +19,9 @@ namespace quendral {
 namespace {
 
 constexpr int list_rows = 8;
-constexpr int least_list_width = 7;
+constexpr int least_list_width = 7 * char_width;
 constexpr int active_row = -1;
-constexpr std::string_view up_arrow = "\x18";
+constexpr std::string_view pointer = "\x18";
 
 struct ReserveEntry {
     int slot = none;
@@ -39,7 +39,7 @@ struct Place {
 struct TeamScreen {
     bool with_reserve = false;
     std::vector<ReserveEntry> list;  // ends with the entry that removes a hero
-    int width = 0;                   // in characters
+    int width = 0;
     int top = 0;
     Place cursor;
     std::optional<Place> picked;
@@ -56,7 +56,7 @@ void build_list(TeamScreen& screen) {
     for (int slot = active_slots; slot < party_slots; ++slot) {
         if (!occupied(slot) || partylock[slot]) continue;
         screen.list.push_back({slot, heroname[slot]});
-        screen.width = larger(screen.width, textlength(heroname[slot]));
+        screen.width = larger(screen.width, textwidth(heroname[slot]));
     }
     screen.list.push_back(
         {partyfindempty(active_slots, last_party_slot), globalstring(caption::to_reserve)});
@@ -120,7 +120,7 @@ void draw_active_row(const TeamScreen& screen, bool blink) {
         draw_active_hero(slot, x, picked ? 54 : 60);
     }
     if (!screen.cursor.active()) return;
-    printoutlined(up_arrow, 111 + 30 * screen.cursor.column, 52, blinkcolor(Ui::Selected, blink),
+    printoutlined(pointer, 111 + 30 * screen.cursor.column, 52, blinkcolor(Ui::Selected, blink),
                   drawpage);
 }
 
@@ -138,7 +138,7 @@ int entry_color(const TeamScreen& screen, int entry, bool blink) {
 
 void draw_list(const TeamScreen& screen, bool blink) {
     const int rows = smaller(screen.remove_entry() + 1, list_rows);
-    centerbox(160, 100 + 5 * rows, 8 * screen.width + 16, 10 * rows + 10, 1, drawpage);
+    centerbox(160, 100 + 5 * rows, screen.width + 16, 10 * rows + 10, 1, drawpage);
     const int last = smaller(screen.top + list_rows - 1, screen.remove_entry());
     for (int entry = screen.top; entry <= last; ++entry) {
         printcentered(screen.list[entry].text, 160, 100 + 10 * (entry - screen.top),
@@ -149,7 +149,7 @@ void draw_list(const TeamScreen& screen, bool blink) {
 void draw_name(int slot) {
     const std::string& name = heroname[slot];
     if (!occupied(slot) || name.empty()) return;
-    centerbox(160, 44, 8 * textlength(name) + 16, 14, 1, drawpage);
+    centerbox(160, 44, textwidth(name) + 16, 14, 1, drawpage);
     printcentered(name, 160, 39, uicolors[Ui::Text], drawpage);
 }
 

@@ -72,10 +72,11 @@ void buy_offer(const Shop& shop, int offer) {
     for (const ItemCount& trade : bought.trade_ins) {
         if (trade.item >= 0) removeitem(trade.item, trade.count);
     }
-    if (bought.kind == OfferKind::Hero)
+    if (bought.kind == OfferKind::Hero) {
         partyaddhero(bought.id, partyfindempty(0, active_slots - 1), bought.hire_level);
-    else
+    } else {
         additem(bought.id, 1);
+    }
     setherotags();
     setitemtags();
 }

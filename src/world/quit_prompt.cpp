@@ -7,7 +7,6 @@
 #include "core/input/timing.h"
 #include "core/ui/boxes.h"
 #include "core/ui/colors.h"
-#include "core/util/text.h"
 #include "core/video/font.h"
 #include "core/video/pages.h"
 #include "core/video/palette.h"
@@ -67,7 +66,7 @@ void draw(const QuitPrompt& prompt) {
     printcentered(prompt.question, 160, 80, uicolors[Ui::Text], drawpage);
     printoutlined(prompt.yes, 70, 96, rowcolor(prompt.walked < -selecting_distance, prompt.blink),
                   drawpage);
-    printoutlined(prompt.no, 256 - char_width * textlength(prompt.no), 96,
+    printoutlined(prompt.no, 256 - textwidth(prompt.no), 96,
                   rowcolor(prompt.walked > selecting_distance, prompt.blink), drawpage);
 }
 

@@ -2,7 +2,6 @@
 #include "core/input/controls.h"
 #include "core/input/keyboard.h"
 #include "core/video/pages.h"
-#include "core/video/palette.h"
 #include "data/host.h"
 #include "data/records/general.h"
 #include "data/state/auto_tags.h"
@@ -57,8 +56,7 @@ void offer_inn(int price) {
     const TempPage background;
     copypage(viewpage, background.page());
     if (!inn_screen(price, background.page())) return;
-    fadeout(0, 0, 80);
-    needf = 1;
+    fade_to_night();
     restoreparty();
 }
 

@@ -145,6 +145,8 @@ TEST(FieldAttacks, OtherStatsAreRaisedButStatusesChangeNothing) {
     for (int word = 0; word < HeroStats::row_words; ++word) {
         EXPECT_EQ(stats.read_word(0, word), before.read_word(0, word)) << word;
     }
+    EXPECT_THAT(log_lines(), testing::ElementsAre("field_attack_effect: invalid target stat -1",
+                                                  "field_attack_effect: invalid target stat 900"));
 }
 
 TEST(FieldAttacks, TargetsDependOnLifeAndMoveOnWhenNoLongerValid) {

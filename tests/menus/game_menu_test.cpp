@@ -3,12 +3,14 @@
 #include "core/video/draw.h"
 #include "data/saves/save_file.h"
 #include "data/state/inventory.h"
+#include "data/state/party.h"
 #include "data/state/script_memory.h"
 #include "data/state/shown_box.h"
 #include "data/state/tags.h"
 #include "gamebuilder/script.h"
 #include "menus/menu_drawing.h"
 #include "menus/menu_stack.h"
+#include "script/start.h"
 #include "support/play.h"
 #include "world/song.h"
 
@@ -126,6 +128,19 @@ TEST(MenuStack, TheCursorStaysOnItsItemWhenAnotherHides) {
     EXPECT_EQ(item_slot_by_caption(0, "North", 0, false), 2);
     EXPECT_EQ(item_handle_at(0, 2, true), 0);
     EXPECT_EQ(item_handle_at(0, 2, false), 1);
+}
+
+TEST(MenuStack, ABadStyleIsLoggedWhenSetAndNotWhenDrawn) {
+    using namespace plot;
+    Game game;
+    game.menus[1] = {.box_style = -1, .flags = {MenuFlag::AllowGameplay}};
+    game.scripts[1] = compile({Cmd(Command::WriteMenuInt, Cmd(Command::OpenMenu, 1, 0), 12, 15)});
+    Play play(game);
+    clear_log();
+    trigger_script(1, "test");
+    play.step(3);
+    EXPECT_THAT(log_lines(), ElementsAre("push_menu: invalid box style -1",
+                                         "write menu int: invalid box style 15"));
 }
 
 TEST(MenuLayout, TheBoxFollowsTheItemsAndTheAnchor) {
@@ -344,6 +359,84 @@ TEST(MenuKeys, TheVolumeStepsWithinItsRangeAndIsDrawnAsABar) {
     EXPECT_NE(pixel(136 + 45, 104), uicolors[Ui::BoxBorder]);
     play.tap(Key::Left, 16);
     EXPECT_EQ(musicvol, 0);
+}
+
+// Two heroes stand on the map, under a main menu of the given screens.
+struct MenuScreens : testing::Test {
+    void open(std::initializer_list<SpecialScreen> screens) {
+        game.heroes[1].name = "Mira";
+        game.menus[0] = {};
+        for (SpecialScreen screen : screens) add(game.menus[0], screen);
+        play.emplace(game);
+        partyaddhero(1, 1);
+        play->cancel();
+    }
+
+    void tap(std::initializer_list<Key> keys) {
+        for (Key key : keys) play->tap(key);
+    }
+
+    Game game;
+    std::optional<Play> play;
+};
+
+TEST_F(MenuScreens, SpellsStatusAndEquipAskWhoseAndComeBackToTheMenu) {
+    using enum Key;
+    constexpr int helmet = 1;
+    constexpr int worn = 9;
+    game.items[helmet] = {
+        .name = "Helmet", .equip_slot = 1, .wearers = {1}, .tags = {.equipped = worn}};
+    open({SpecialScreen::Spells, SpecialScreen::Status, SpecialScreen::Equip});
+    additem(helmet, 1);
+    for (const auto& [question, shown] : {std::pair{"Whose Spells?", "Mira has no spells"},
+                                          std::pair{"Whose Status?", "Experience"}}) {
+        tap({Enter});
+        EXPECT_TRUE(shows(question));
+        tap({Esc, Enter, Right, Enter});
+        EXPECT_TRUE(shows("Mira"));
+        EXPECT_TRUE(shows(shown));
+        tap({Esc, Down});
+    }
+    tap({Enter, Right, Enter, Down, Enter, Enter, Esc});
+    EXPECT_EQ(equipment[1][1], helmet);
+    EXPECT_TRUE(tag.has(worn));
+    EXPECT_TRUE(shows_selected("Equip"));
+}
+
+TEST_F(MenuScreens, TheReserveIsOfferedByTeamOrByTheOptionAndTagsFollowTheParty) {
+    using enum Key;
+    constexpr int leads = 9;
+    game.heroes[1].tags.leader = leads;
+    open({SpecialScreen::Order, SpecialScreen::Team, SpecialScreen::OrderOrTeam});
+    tap({Enter, Enter, Right, Enter, Esc});
+    EXPECT_EQ(party[0], 1);
+    EXPECT_TRUE(tag.has(leads));
+
+    for (const bool option : {false, true}) {
+        setgameoption(GameOption::TeamInsteadOfOrder, option);
+        for (const bool with_reserve : {false, true, option}) {
+            tap({Enter});
+            EXPECT_EQ(shows("-REMOVE-"), with_reserve) << option << menustate[0].cursor;
+            tap({Esc, Down});
+        }
+    }
+}
+
+TEST_F(MenuScreens, OneMapItemObeysTheMapAndQuitAsksFirst) {
+    using enum Key;
+    open({SpecialScreen::MapIfAllowed, SpecialScreen::Map, SpecialScreen::Quit});
+    tap({Enter});
+    EXPECT_TRUE(shows("Quit"));
+    tap({Down, Enter});
+    EXPECT_FALSE(shows("Quit")) << "under the map";
+    tap({Esc, Down, Enter});
+    EXPECT_TRUE(shows("Quit Playing?"));
+    tap({Esc});
+    EXPECT_TRUE(shows_selected("Quit"));
+
+    tap({Enter});
+    play->hold(Left);
+    EXPECT_TRUE(play->step_until_finished(20));
 }
 
 TEST(MenuKeys, AnItemsTextBoxClosesOnlyTheTopMenuAndSkipsItsTags) {

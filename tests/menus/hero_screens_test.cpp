@@ -1,17 +1,13 @@
 // The screens for items, equipment, spells, status and the team, and the hero picker.
-#include <cstdlib>
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "core/audio/device.h"
-#include "core/audio/sound.h"
 #include "core/input/controls.h"
 #include "data/state/inventory.h"
 #include "data/state/party.h"
 #include "data/state/tags.h"
-#include "gamebuilder/tune.h"
 #include "menus/screens.h"
+#include "menus/sound_listener.h"
 #include "support/driver.h"
 #include "support/open_game.h"
 
@@ -547,23 +543,14 @@ TEST_F(HeroScreen, EveryScreenSurvivesAnEmptyPartyAndLeavesNothingBehind) {
 }
 
 TEST_F(ItemScreen, SoundsTellWhetherAKeyDidAnything) {
-    constexpr std::array sounds{Gen::AcceptSound, Gen::CancelSound, Gen::CursorSound,
-                                Gen::NotLearnedSound};
-    for (int effect = 0; Gen sound : sounds) {
-        game.sounds[effect] = {"", ".wav", wav_sound(std::vector<std::int16_t>(100))};
-        game.gen[sound] = ++effect;
-    }
+    const SoundListener ear(
+        game, {Gen::AcceptSound, Gen::CancelSound, Gen::CursorSound, Gen::NotLearnedSound});
     start({rock, scroll});
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setupaudio();
     open();
     const auto sounds_of = [&](Key key) {
-        resetsfx();
+        ear.heard();
         driver->tap(key);
-        std::vector<Gen> heard;
-        std::ranges::copy_if(sounds, std::back_inserter(heard),
-                             [](Gen sound) { return findsfxslot(gen[sound] - 1) != none; });
-        return heard;
+        return ear.heard();
     };
     EXPECT_THAT(sounds_of(up), ElementsAre());
     EXPECT_THAT(sounds_of(right), ElementsAre(Gen::CursorSound));
@@ -571,7 +558,6 @@ TEST_F(ItemScreen, SoundsTellWhetherAKeyDidAnything) {
     EXPECT_THAT(sounds_of(use), ElementsAre(Gen::CancelSound)) << "sorted already";
     tap({left, down, use, use});
     EXPECT_THAT(sounds_of(use), ElementsAre(Gen::NotLearnedSound));
-    closeaudio();
 }
 
 }  // namespace

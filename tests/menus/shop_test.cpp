@@ -1,21 +1,18 @@
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
-#include "core/audio/device.h"
-#include "core/audio/sound.h"
 #include "core/input/controls.h"
 #include "data/saves/save_file.h"
 #include "data/state/inventory.h"
 #include "data/state/party.h"
 #include "data/state/tags.h"
 #include "gamebuilder/script.h"
-#include "gamebuilder/tune.h"
 #include "menus/offer_text.h"
 #include "menus/screens.h"
+#include "menus/sound_listener.h"
 #include "menus/trading.h"
 #include "support/driver.h"
 #include "support/open_game.h"
+#include "world/prepare_map.h"
 
 namespace quendral {
 namespace {
@@ -80,6 +77,34 @@ TEST_F(Shops, TheFrontListsItsServicesInAFixedOrderAndDoesNotWrap) {
     d.tap(Key::Enter);
     EXPECT_TRUE(d.finished());
     EXPECT_FALSE(held(Control::Use));
+}
+
+TEST_F(Shops, TheEquipMapAndTeamRowsOpenTheirScreensAndComeBack) {
+    def.services = {ShopService::Equip, ShopService::Map, ShopService::Team};
+    start();
+    prepare_map(open->play);
+    partyaddhero(1, 1);
+    additem(helmet, 1);
+    Driver& d = visit();
+    const auto tap = [&](std::initializer_list<Key> keys) {
+        for (Key key : keys) d.tap(key);
+    };
+    using enum Key;
+
+    tap({Enter});
+    EXPECT_TRUE(shows("Equip Who"));
+    tap({Enter, Down, Enter, Enter, Esc});
+    EXPECT_EQ(equipment[0][1], helmet);
+
+    tap({Down, Enter});
+    EXPECT_FALSE(shows("Market")) << "under the map";
+    tap({Esc});
+    EXPECT_TRUE(shows_selected("Map"));
+
+    tap({Down, Enter, Right, Enter, Up, Enter, Esc});
+    EXPECT_EQ(partyfind(1), active_slots);
+    EXPECT_TRUE(shows_selected("Team"));
+    EXPECT_THAT(log_lines(), IsEmpty());
 }
 
 TEST_F(Shops, NothingOpensWithoutServicesOffersOrARowOfStock) {
@@ -377,25 +402,11 @@ TEST_F(Shops, TheSellGridReachesItsLastSlotAndStopsThere) {
 }
 
 TEST_F(Shops, EachDealHasItsSound) {
-    static constexpr std::array settings{Gen::AcceptSound, Gen::CancelSound,    Gen::CursorSound,
-                                         Gen::BuySound,    Gen::CannotBuySound, Gen::SellSound};
-    for (Gen setting : settings) {
-        const std::vector<std::int16_t> silence(64);
-        game.gen[setting] = game.sounds.add({"", ".wav", wav_sound(silence)}) + 1;
-    }
-    const auto heard = [] {
-        std::vector<Gen> played;
-        for (Gen setting : settings) {
-            if (findsfxslot(gen[setting] - 1) != none) played.push_back(setting);
-        }
-        resetsfx();
-        return played;
-    };
+    const SoundListener ear(game, {Gen::AcceptSound, Gen::CancelSound, Gen::CursorSound,
+                                   Gen::BuySound, Gen::CannotBuySound, Gen::SellSound});
     offers.add({.id = gem, .initial_stock = 5, .price = 60});
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setupaudio();
     Driver& d = enter({ShopService::Buy, ShopService::Sell});
-    EXPECT_THAT(heard(), ElementsAre(Gen::AcceptSound));
+    EXPECT_THAT(ear.heard(), ElementsAre(Gen::AcceptSound));
     const std::pair<Key, Gen> steps[] = {
         {Key::Up, Gen::CursorSound},    {Key::Enter, Gen::AcceptSound},
         {Key::Enter, Gen::BuySound},    {Key::Enter, Gen::CannotBuySound},
@@ -403,11 +414,10 @@ TEST_F(Shops, EachDealHasItsSound) {
         {Key::Enter, Gen::AcceptSound}, {Key::Enter, Gen::SellSound}};
     for (const auto& [key, sound] : steps) {
         d.tap(key);
-        EXPECT_THAT(heard(), ElementsAre(sound));
+        EXPECT_THAT(ear.heard(), ElementsAre(sound));
     }
     d.tap(Key::Up);
-    EXPECT_THAT(heard(), IsEmpty());
-    closeaudio();
+    EXPECT_THAT(ear.heard(), IsEmpty());
 }
 
 }  // namespace

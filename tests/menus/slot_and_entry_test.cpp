@@ -5,6 +5,7 @@
 #include "data/state/inventory.h"
 #include "data/state/party.h"
 #include "menus/screens.h"
+#include "menus/sound_listener.h"
 #include "support/driver.h"
 #include "support/open_game.h"
 
@@ -126,6 +127,23 @@ TEST_F(SlotScreen, AtStartUpItFadesInOverBlackAndTheClockRunsOnlyWhileSaving) {
     d.step(60);
     EXPECT_EQ(pixel(160, 5), 200);
     EXPECT_GT(gen[Gen::Seconds], 0);
+}
+
+TEST(SlotSounds, ARefusalSoundsLikeCancelAndStartUpIsSilent) {
+    Game game;
+    const SoundListener ear(game, {Gen::AcceptSound, Gen::CancelSound, Gen::CursorSound});
+    const OpenGame open(game);
+    SaveGameSlot(0, {});
+    Driver d([] { slot_screen(SlotMode::LoadAtStartUp); });
+    EXPECT_THAT(ear.heard(), IsEmpty());
+    const std::pair<Key, Gen> steps[] = {{Key::Down, Gen::CursorSound},
+                                         {Key::Enter, Gen::CancelSound},
+                                         {Key::Up, Gen::CursorSound},
+                                         {Key::Enter, Gen::AcceptSound}};
+    for (const auto& [key, sound] : steps) {
+        d.tap(key);
+        EXPECT_THAT(ear.heard(), ElementsAre(sound));
+    }
 }
 
 TEST(NameScreen, SpaceTypesCancelUndoesAndEnterConfirms) {

@@ -122,7 +122,7 @@ bool shows_selected(std::string_view text) {
     return shows(text, Ui::Selected) || shows(text, Ui::SelectedBlink);
 }
 
-void save_screen(const std::string& path) {
+void write_screen_bmp(const std::string& path) {
     std::ofstream file(path, std::ios::binary);
     const auto put = [&](std::uint32_t value) {
         for (int shift = 0; shift < 32; shift += 8) file.put(static_cast<char>(value >> shift));

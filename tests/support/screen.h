@@ -45,6 +45,6 @@ bool shows(std::string_view text, Ui color);
 bool shows_selected(std::string_view text);
 
 // Writes the screen as a BMP file, for a person to look at.
-void save_screen(const std::string& path);
+void write_screen_bmp(const std::string& path);
 
 }  // namespace quendral

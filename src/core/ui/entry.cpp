@@ -148,19 +148,29 @@ bool editnumbertworanges(int& value, int low1, int high1, int high2, int low2, K
 }
 
 bool movecursor(int& cursor, int& top, int first, int last, int page_size) {
-    const int before = cursor;
-    if (keypressed(Key::Up)) cursor = wrapstep(cursor, first, last, -1);
-    if (keypressed(Key::Down)) cursor = wrapstep(cursor, first, last, 1);
-    if (keypressed(Key::PageUp)) cursor = larger(cursor - page_size, first);
-    if (keypressed(Key::PageDown)) cursor = smaller(cursor + page_size, last);
-    if (keypressed(Key::Home)) cursor = first;
-    if (keypressed(Key::End)) cursor = last;
-    const bool scrolled = update(top, clampint(top, cursor - page_size, cursor));
-    return scrolled || cursor != before;
+    MenuView view{
+        .cursor = cursor, .top = top, .first = first, .last = last, .page_size = page_size};
+    const bool moved = movemenuview(view);
+    cursor = view.cursor;
+    top = view.top;
+    return moved;
 }
 
 bool movemenuview(MenuView& view) {
-    return movecursor(view.cursor, view.top, view.first, view.last, view.page_size);
+    return movemenuview(view, keypressed(Key::Up), keypressed(Key::Down));
+}
+
+bool movemenuview(MenuView& view, bool up, bool down) {
+    int& cursor = view.cursor;
+    const int before = cursor;
+    if (up) cursor = wrapstep(cursor, view.first, view.last, -1);
+    if (down) cursor = wrapstep(cursor, view.first, view.last, 1);
+    if (keypressed(Key::PageUp)) cursor = larger(cursor - view.page_size, view.first);
+    if (keypressed(Key::PageDown)) cursor = smaller(cursor + view.page_size, view.last);
+    if (keypressed(Key::Home)) cursor = view.first;
+    if (keypressed(Key::End)) cursor = view.last;
+    const bool scrolled = update(view.top, clampint(view.top, cursor - view.page_size, cursor));
+    return scrolled || cursor != before;
 }
 
 bool movemenuviewskip(MenuView& view, std::span<const int> enabled) {

@@ -50,7 +50,7 @@ void printtext(std::string_view text, int x, int y, int page) {
 }
 
 int centertext(std::string_view text, int x) {
-    const int width = textlength(text) * char_width;
+    const int width = textwidth(text);
     return smaller(larger(x - width / 2, 0), page_width - 1 - width);
 }
 

@@ -24,6 +24,11 @@ void setfont(const Font8x8& current);
 void settextcolors(int foreground, int background);
 void printtext(std::string_view text, int x, int y, int page);
 
+// In pixels.
+constexpr int textwidth(std::string_view text) {
+    return char_width * static_cast<int>(text.size());
+}
+
 // Where to print a text so that it is centred on x, as far as the page allows.
 int centertext(std::string_view text, int x);
 

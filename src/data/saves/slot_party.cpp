@@ -1,4 +1,5 @@
 // The party in a save slot. Each table holds all the party slots, one after another.
+#include "core/util/log.h"
 #include "data/records/general.h"
 #include "data/saves/slot_codec.h"
 #include "data/saves/slot_cursor.h"
@@ -29,6 +30,7 @@ BattleMenuEntry storedcommand(int word) {
     if (word > 0) return {BattleMenuEntry::Kind::Attack, word - 1};
     if (inrange(~word, 0, spell_lists - 1)) return {BattleMenuEntry::Kind::SpellList, ~word};
     if (word == items_command) return {BattleMenuEntry::Kind::Items};
+    if (word != 0) logdebug("LoadGameSlot: invalid battle command {}", word);
     return {};
 }
 

@@ -16,7 +16,7 @@ int equip_slot(int place) {
 
 void unequip(int slot, int place) {
     if (!is_party_slot(slot)) return;
-    take_off_item(slot, equip_slot(place), herostat[slot].default_weapon, true);
+    change_equipment(none, slot, equip_slot(place));
     setitemtags();
 }
 
@@ -26,9 +26,7 @@ bool check_hero_and_item(int slot, int item, std::string_view command) {
 
 void force_equip(int slot, int place, int item) {
     if (!check_hero_and_item(slot, item, "force equip")) return;
-    const int default_weapon = herostat[slot].default_weapon;
-    take_off_item(slot, equip_slot(place), default_weapon, false);
-    put_on_item(item, slot, equip_slot(place), default_weapon);
+    change_equipment(item, slot, equip_slot(place));
     setitemtags();
 }
 

@@ -93,7 +93,11 @@ int read_menu_int_cmd(int menu, int offset) {
 
 void write_menu_int_cmd(int menu, int offset, int value) {
     const int slot = checked_menu(menu, "write menu int");
-    if (slot != none) write_menu_int(menustack[slot], offset, value);
+    if (slot == none) return;
+    MenuDef& written = menustack[slot];
+    const int old_style = written.box_style;
+    write_menu_int(written, offset, value);
+    if (written.box_style != old_style) check_box_style(written, "write menu int");
 }
 
 int add_menu_item(int menu) {
