@@ -7,9 +7,9 @@
 #include "data/state/party.h"
 #include "data/state/tags.h"
 #include "menus/screens.h"
-#include "menus/sound_listener.h"
 #include "support/driver.h"
 #include "support/open_game.h"
+#include "support/sound_listener.h"
 
 namespace quendral {
 namespace {

@@ -8,10 +8,10 @@
 #include "gamebuilder/script.h"
 #include "menus/offer_text.h"
 #include "menus/screens.h"
-#include "menus/sound_listener.h"
 #include "menus/trading.h"
 #include "support/driver.h"
 #include "support/open_game.h"
+#include "support/sound_listener.h"
 #include "world/prepare_map.h"
 
 namespace quendral {

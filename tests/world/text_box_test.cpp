@@ -7,6 +7,7 @@
 #include "data/state/tags.h"
 #include "gamebuilder/script.h"
 #include "support/play.h"
+#include "support/sound_listener.h"
 #include "world/song.h"
 
 namespace quendral {
@@ -58,6 +59,34 @@ TEST(TextBoxes, AChoiceSetsItsTagBeforeTheActionsAreTested) {
     play.use();
     EXPECT_FALSE(tag.has(5));
     EXPECT_EQ(gold, 25);
+}
+
+TEST(TextBoxes, LinesChoicesAndTheMapsOtherKeysHaveTheirSounds) {
+    Game game;
+    game.boxes[1] = {.lines = {"One", std::string(box_line_length, ' '), "Three"},
+                     .flags = {BoxFlag::Choice}};
+    const SoundListener sounds(
+        game, {Gen::AcceptSound, Gen::CancelSound, Gen::CursorSound, Gen::BoxLineSound});
+    Play play(game);
+    show(play, 1);
+    EXPECT_THAT(sounds.heard(), ElementsAre(Gen::AcceptSound, Gen::BoxLineSound));
+    play.step();
+    EXPECT_THAT(sounds.heard(), ElementsAre()) << "a line of blanks";
+    play.step(5);
+    EXPECT_THAT(sounds.heard(), ElementsAre(Gen::BoxLineSound));
+
+    const std::pair<Key, std::vector<Gen>> steps[] = {
+        {Key::Up, {}},                     // on the first choice already
+        {Key::Down, {Gen::CursorSound}},   // to the second
+        {Key::Space, {Gen::AcceptSound}},  // the box closes
+        {Key::F1, {Gen::AcceptSound}},     // the minimap opens
+        {Key::A, {Gen::CancelSound}},      // and closes
+        {Key::Esc, {Gen::AcceptSound}},    // the main menu opens
+    };
+    for (const auto& [key, expected] : steps) {
+        play.tap(key);
+        EXPECT_EQ(sounds.heard(), expected) << ordinal(key);
+    }
 }
 
 TEST(TextBoxes, InsteadRulesLeadOnAndEvenACycleEnds) {
