@@ -15,12 +15,16 @@ void write_file(const std::string& path, const Bytes& contents) {
 
 }  // namespace
 
+Bytes lump_header(const std::string& name, int size) {
+    Bytes header = text_bytes(uppercase(name) + '\0');
+    append(header, word_bytes({size >> 16, size & 0xFFFF}));
+    return header;
+}
+
 Bytes archive_image(const Lumps& lumps) {
     Bytes image;
     for (const auto& [name, contents] : lumps) {
-        const auto size = static_cast<int>(contents.size());
-        append(image, text_bytes(uppercase(name) + '\0'));
-        append(image, word_bytes({size >> 16, size & 0xFFFF}));
+        append(image, lump_header(name, static_cast<int>(contents.size())));
         append(image, contents);
     }
     return image;

@@ -167,6 +167,7 @@ struct Game {
 };
 
 Lumps build_lumps(const Game& game);
+Bytes lump_header(const std::string& name, int size);  // what precedes it in an archive
 Bytes archive_image(const Lumps& lumps);
 
 // Both throw std::runtime_error when they cannot write.

@@ -8,13 +8,26 @@
 #include "core/util/numbers.h"
 
 namespace quendral {
+namespace {
+
+// A script can log in an endless loop, which would fill the disk in minutes.
+constexpr std::size_t most_bytes_per_run = 16 << 20;
+
+std::size_t bytes_logged = 0;
+
+}  // namespace
 
 void logdebug(std::string_view line) {
+    if (bytes_logged > most_bytes_per_run) return;
+    std::string text = std::string(line) + "\r\n";
+    bytes_logged += text.size();
+    if (bytes_logged > most_bytes_per_run)
+        text = "too much to log: no more is written in this run\r\n";
+
     // The current folder may have come with a game, so a link or a pipe there is not written to.
     constexpr int flags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     const int log = open("g_debug.txt", flags, 0666);
     if (log < 0) return;
-    const std::string text = std::string(line) + "\r\n";
     [[maybe_unused]] const auto written = write(log, text.data(), text.size());
     close(log);
 }
