@@ -29,7 +29,7 @@ struct Outcome {
 
 bool menu_cursor_keys(MenuView& view) {
     const bool has_items = view.last >= view.first;
-    return has_items && movemenuview(view, pressed(Control::Up), pressed(Control::Down));
+    return has_items && stepmenuview(view, pressed(Control::Up), pressed(Control::Down));
 }
 
 void refresh_party_tags() {

@@ -157,10 +157,10 @@ bool movecursor(int& cursor, int& top, int first, int last, int page_size) {
 }
 
 bool movemenuview(MenuView& view) {
-    return movemenuview(view, keypressed(Key::Up), keypressed(Key::Down));
+    return stepmenuview(view, keypressed(Key::Up), keypressed(Key::Down));
 }
 
-bool movemenuview(MenuView& view, bool up, bool down) {
+bool stepmenuview(MenuView& view, bool up, bool down) {
     int& cursor = view.cursor;
     const int before = cursor;
     if (up) cursor = wrapstep(cursor, view.first, view.last, -1);

@@ -44,7 +44,7 @@ bool movecursor(int& cursor, int& top, int first, int last, int page_size);
 bool movemenuview(MenuView& view);
 
 // For a caller whose up and down are not just the arrow keys.
-bool movemenuview(MenuView& view, bool up, bool down);
+bool stepmenuview(MenuView& view, bool up, bool down);
 
 // Passes over the entries whose flag is 0. With none enabled the cursor stays.
 bool movemenuviewskip(MenuView& view, std::span<const int> enabled);
