@@ -71,6 +71,33 @@ Node command(Input& input, int depth, int theme) {
     return {StatementKind::Command, id, arguments(input, count, depth, theme)};
 }
 
+// Leaves a wild number where the map, a menu or a battle will come upon it later.
+Node meddling(Input& input) {
+    using enum Command;
+    constexpr int named_general_words = ordinal(Gen::CannotSellSound) + 1;
+    constexpr std::array by_hero_or_npc{
+        PutHero,          PutNPC,         SetHeroZ,      SetHeroSpeed, SetHeroLevel, SetHeroFrame,
+        SetHeroPicture,   SetHeroPalette, SetExperience, WalkHero,     WalkNPC,      PositionString,
+        SetDefaultWeapon, SetNPCFrame,    PanCamera,     FocusCamera};
+    const Node wild = input.one_in(2) ? input.among(large_numbers) : input.number();
+    const Node who = input.below(2);
+    const Node field = input.below(25);
+    switch (input.below(12)) {
+        case 0: return Cmd(WriteGeneral, input.below(named_general_words), wild);
+        case 1:
+        case 2: return Cmd(WriteGeneral, ordinal(Gen::LastHeroPicture) + input.below(57), wild);
+        case 3: return Cmd(WriteMapWord, field, wild);
+        case 4: return Cmd(AlterNPC, who, field, wild);
+        case 5: return Cmd(SetHeroStat, who, field, wild, input.below(2));
+        case 6: return Cmd(WriteMenuInt, Cmd(OpenMenu, who, 0), field, wild);
+        case 7:
+            return Cmd(WriteMenuItemInt, Cmd(SelectedMenuItem, Cmd(OpenMenu, who, 0)), field, wild);
+        case 8: return Cmd(SetTimer, who, input.below(3), 1, input.number(), who, input.below(8));
+        case 9: return Cmd(input.among(by_hero_or_npc), who, input.below(4), wild, wild);
+        default: return Cmd(input.among(by_hero_or_npc), who, wild, input.one_in(2) ? wild : 1, 1);
+    }
+}
+
 Node loop(Input& input, int depth, int theme) {
     constexpr std::array rounds{2, 5, 40, 400};
     const int last = depth == 0 ? input.among(rounds) : 2;
@@ -83,7 +110,8 @@ Node loop(Input& input, int depth, int theme) {
 
 Node statement(Input& input, int depth, int theme) {
     const int kind = input.below(32);
-    if (depth >= deepest || kind >= 10) return command(input, depth, theme);
+    if (depth >= deepest || kind >= 14) return command(input, depth, theme);
+    if (kind >= 10) return meddling(input);
     if (kind < 3) return loop(input, depth, theme);
 
     const Node target = variable(input);

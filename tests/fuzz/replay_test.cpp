@@ -41,13 +41,29 @@ TEST(Fuzz, AWriteOutsideThePlayersFilesIsAFinding) {
 }
 
 // Without keys, until the window is closed.
-bool play_script(const Block& body, const std::function<void()>& inspect) {
-    Game game;
+bool play_idly(Game game, const std::function<void()>& inspect = nullptr) {
     game.set_option(GameOption::SkipTitle);
+    return play({.base = build_lumps(game), .frames = Frames(60)}, inspect);
+}
+
+Game running(const Block& script) {
+    Game game;
     game.gen[Gen::NewGameScript] = 1;
-    game.scripts[1] = compile(body);
-    const Lumps lumps = build_lumps(game);
-    return play({.base = lumps, .frames = Frames(60)}, inspect);
+    game.scripts[1] = compile(script);
+    return game;
+}
+
+TEST(Fuzz, AnEndlessScriptIsNoFindingAsTheWindowCanBeClosed) {
+    EXPECT_TRUE(play_idly(running({While(1, {})})));
+}
+
+// Each map that is missing has the whole folder searched for another spelling of its name.
+TEST(Findings, TheWindowCanBeClosedDuringAnUpgradeThatTakesMinutes) {
+    Game game;
+    game.gen[Gen::LastMap] = INT16_MAX;
+    game.omitted_lumps = {"fixbits.bin"};
+    for (int n = 0; n < 3000; ++n) game.raw_lumps[std::to_string(n)] = {};
+    EXPECT_TRUE(play_idly(game));
 }
 
 TEST(Findings, AScriptThatLogsForEverDoesNotFillTheDisk) {
@@ -56,7 +72,7 @@ TEST(Findings, AScriptThatLogsForEverDoesNotFillTheDisk) {
         For(Local(0), 1, 20, 1, {Cmd(Command::ConcatenateStrings, 0, 0)}),
         While(1, {Cmd(Command::Trace, 0), Cmd(Command::Wait, 1)}),
     };
-    EXPECT_TRUE(play_script(flood, [] {
+    EXPECT_TRUE(play_idly(running(flood), [] {
         EXPECT_LT(filesize("g_debug.txt"), 17 << 20);
         EXPECT_EQ(log_lines().back().substr(0, 80),
                   "too much to log: no more is written in this run");

@@ -28,6 +28,9 @@ constexpr int loop_forever = -1;
 constexpr int play_once = 1;
 constexpr int query_volume = -1;
 
+// A BAM song of a few bytes can unroll to megabytes, and a game may hold any number of them.
+constexpr std::size_t most_converted_files = 20;
+
 constexpr std::array<std::pair<std::string_view, MusicFormat>, 9> format_extensions{{
     {"bam", MusicFormat::Bam},
     {"mid", MusicFormat::Midi},
@@ -66,10 +69,16 @@ void send_volume(int volume) {
     Mix_VolumeMusic(volume == 0 ? 0 : volume * 8 + 8);
 }
 
+void delete_converted_files() {
+    for (const auto& file : music.converted_files) deletefile(file);
+    music.converted_files.clear();
+}
+
 // The length in the name tells apart songs of one name from different games or folders.
 std::string midi_version_of(const std::string& bam) {
     auto midi = fmt::format("{}{}-{:x}.bmd", tempdir, getfilename(bam), filesize(bam) & 0xFFF);
     if (!isfile(midi)) {
+        if (music.converted_files.size() >= most_converted_files) delete_converted_files();
         convertbam(bam, midi);
         music.converted_files.push_back(midi);
     }
@@ -113,8 +122,7 @@ void close_music() {
     music.song.reset();
     const int original = music.original_mixer_volume;
     Mix_VolumeMusic(original > 0 ? original : fallback_mixer_volume);
-    for (const auto& file : music.converted_files) deletefile(file);
-    music.converted_files.clear();
+    delete_converted_files();
 }
 
 MusicFormat getmusictype(const std::string& path) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/input/keyboard.h"
 #include "core/io/files.h"
 #include "core/io/paths.h"
 #include "core/io/records.h"
@@ -78,6 +79,7 @@ void disable_blank_links(DoorLinks& links) {
 
 void disable_blank_door_links() {
     for (int map = 0; map <= gen[Gen::LastMap]; ++map) {
+        endifclosing();  // a game may claim any number of maps
         const std::string path = mapfilename(map, MapLump::DoorLinks);
         DoorLinks links;
         LoadDoorLinks(path, links);

@@ -2,6 +2,7 @@
 // them, so they go by word numbers, not by today's fields.
 #include <algorithm>
 
+#include "core/input/keyboard.h"
 #include "core/io/bsave.h"
 #include "core/io/paths.h"
 #include "core/io/records.h"
@@ -98,6 +99,7 @@ void to_version_2(Font8x8& game_font) {
     rpgfix("rpgfix:Making AniMaptiles Backward Compatible");
     write_flipping_animations();
     for (int map = 0; map <= gen[Gen::LastMap]; ++map) {
+        endifclosing();  // a game may claim any number of maps
         rpgfix(fmt::format(" map {}", map));
         renumber_animated_tiles(map);
     }

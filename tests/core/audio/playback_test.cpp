@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <SDL_mixer.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/audio/bam.h"
@@ -172,6 +173,16 @@ TEST_F(Audio, BamSongIsConvertedOnceAndCleanedUp) {
     EXPECT_THAT(log_lines(), IsEmpty());
     closeaudio();
     EXPECT_THAT(folder_names("temp"), IsEmpty());
+}
+
+TEST_F(Audio, ConvertedSongsDoNotPileUpOnTheDisk) {
+    setupaudio();
+    for (int song = 0; song < 25; ++song) {
+        write_bytes(fmt::format("song{}.bam", song), melody());
+        playsong(song);
+    }
+    EXPECT_LE(folder_names("temp").size(), 20U);
+    EXPECT_TRUE(Mix_PlayingMusic());
 }
 
 TEST_F(Audio, MissingSongChangesNothingButBrokenOneIsSilence) {
