@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "fuzz/variety.h"
 #include "gamebuilder/script.h"
 #include "sample/ids.h"
 #include "sample/landmarks.h"
@@ -99,16 +100,14 @@ void add_scripts(Game& game) {
         map[MapField::OnKeyScript] = shortcut_script;
         map[MapField::EachStepScript] = event;
         map[MapField::AfterBattleScript] = event;
-        map[MapField::NPCStateMode] = map[MapField::TileStateMode] = n % 3;
     }
 }
 
 Game base_game() {
     Game game = sample_game();
     game.set_option(GameOption::SkipTitle);
-    for (const SpecialScreen screen : {SpecialScreen::Team, SpecialScreen::Load})
-        add_item_to_menu(game.menus[sample::menu::Main], "", MenuItemType::Screen, ordinal(screen));
     quicken_battles(game);
+    add_variety(game, first_guest_script);
     drop_backdrops(game);
     add_scripts(game);
     return game;

@@ -31,6 +31,21 @@ void add_choice(Frames& frames, int line) {
     add_taps(frames, Space);
 }
 
+// Too long to come about by chance.
+void add_routine(Frames& frames, int choice) {
+    constexpr int battle_frames = 50;
+    constexpr std::array debugger_keys{F10, F10,    Z, S, V,        Equals, F,
+                                       V,   Equals, V, U, PageDown, N,      P};
+    if (choice == 0) {
+        for (const Key key : debugger_keys) add_taps(frames, key);
+    } else if (choice == 1) {
+        add_taps(frames, B);
+        for (int n = 0; n < battle_frames / 2; ++n) add_choice(frames, n % 2);
+    } else {
+        add_taps(frames, guest_script_key);
+    }
+}
+
 void add_gesture(Frames& frames, int byte) {
     const int detail = byte / 16;
     switch (byte % 16) {
@@ -51,7 +66,7 @@ void add_gesture(Frames& frames, int byte) {
         case 13: return add_taps(frames, other_keys[detail]);
         case 14: return add_taps(frames, other_keys[other_keys.size() / 2 + detail]);
         default:
-            if (detail >= std::ssize(keys_with_ctrl)) return add_taps(frames, guest_script_key);
+            if (detail >= std::ssize(keys_with_ctrl)) return add_routine(frames, detail % 4);
             frames.push_back({{Ctrl, keys_with_ctrl[detail]}});
     }
 }

@@ -97,6 +97,7 @@ void edit_slot(Bytes& slot, Input& edit) {
                                              {experience, 260},
                                              {names, 85},
                                              {inventory_kind, 40},
+                                             {inventory_kind, 1},
                                              {packed_texts, 100},
                                              {slot_word::equipment, 25},
                                              {item_pairs, 40},

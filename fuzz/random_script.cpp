@@ -82,7 +82,7 @@ Node meddling(Input& input) {
     const Node wild = input.one_in(2) ? input.among(large_numbers) : input.number();
     const Node who = input.below(2);
     const Node field = input.below(25);
-    switch (input.below(12)) {
+    switch (input.below(13)) {
         case 0: return Cmd(WriteGeneral, input.below(named_general_words), wild);
         case 1:
         case 2: return Cmd(WriteGeneral, ordinal(Gen::LastHeroPicture) + input.below(57), wild);
@@ -93,7 +93,10 @@ Node meddling(Input& input) {
         case 7:
             return Cmd(WriteMenuItemInt, Cmd(SelectedMenuItem, Cmd(OpenMenu, who, 0)), field, wild);
         case 8: return Cmd(SetTimer, who, input.below(3), 1, input.number(), who, input.below(8));
-        case 9: return Cmd(input.among(by_hero_or_npc), who, input.below(4), wild, wild);
+        case 9:
+            return Do({Cmd(AppendStringFromTable, who, Text(input.among(texts))),
+                       Cmd(ExpandString, who)});
+        case 10: return Cmd(input.among(by_hero_or_npc), who, input.below(4), wild, wild);
         default: return Cmd(input.among(by_hero_or_npc), who, wild, input.one_in(2) ? wild : 1, 1);
     }
 }
