@@ -5,6 +5,7 @@
 #include "core/input/keyboard.h"
 #include "core/util/log.h"
 #include "data/records/record_text.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "script/command_call.h"
 #include "script/debugger.h"
@@ -16,10 +17,18 @@
 namespace quendral {
 namespace {
 
-void run_command(PlayState& play, Statement command) {
-    // Commands can be slow, so a loop of them cannot wait for the evaluator's occasional check.
-    if (platform::close_requested()) endifclosing();
+// Commands and calls can be slow, so a loop of them cannot wait for the evaluator's occasional
+// check. The close button is only heard of by asking the window, which is too slow for every time.
+void heed_close_request() {
+    constexpr double seconds_between_asking = 0.1;
+    static double last_asked = 0;
+    const double now = platform::seconds();
+    if (!platform::close_requested() && now - last_asked < seconds_between_asking) return;
+    last_asked = now;
+    endifclosing();
+}
 
+void run_command(PlayState& play, Statement command) {
     const int slot = nowscript;
     pop_script_arguments();
     dispatch_command(play, command.value(), command.argc());
@@ -48,6 +57,7 @@ void call_script(Statement call) {
 }
 
 void complete_statement(PlayState& play) {
+    heed_close_request();
     const ScriptInst& script = running_script();
     const Statement statement = script.statement();
     switch (statement.kind()) {

@@ -68,5 +68,14 @@ TEST(ScriptsInAWindow, AScriptThatNeverWaitsYieldsToTheCloseButtonAndToSignals) 
     }
 }
 
+TEST(ScriptsInAWindow, ALoopOfSlowCommandsYieldsToTheCloseButton) {
+    const Desktop desktop;
+    write_game_opening_with({}, {While(1, {Cmd(Command::SaveInSlot, 32)})});
+    RunningPlayer player({"scripts.rpg"});
+    ASSERT_TRUE(eventually([] { return !read_text("scripts.sav").empty(); }));
+    player.click_close_button();
+    EXPECT_EQ(player.process.await_exit(), 0);
+}
+
 }  // namespace
 }  // namespace quendral
