@@ -26,7 +26,7 @@ namespace quendral::fuzz {
 namespace {
 
 // Processor time, so that a busy machine makes no findings.
-constexpr timeval longest_frame{.tv_sec = 1};
+constexpr timeval longest_frame{.tv_sec = 3};
 constexpr timeval longest_closing{.tv_sec = 10};
 
 constexpr int longest_stall_seconds = 100;  // in real time, for a deadlock

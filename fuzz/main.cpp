@@ -68,7 +68,7 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-// A game is played only some ten times a second, too seldom to get far a byte at a time. So most
+// A game is played only a few times a second, too seldom to get far a byte at a time. So most
 // often a whole stretch of the decisions is made anew.
 std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t max_size,
                                     unsigned int seed) {

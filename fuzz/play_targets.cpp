@@ -27,7 +27,7 @@ std::vector<Bytes> noise_seeds(int size) {
 
 Session start_session(Input& input, int format_version = current_format_version) {
     return {.base = base_lumps(format_version),
-            .seed = input.byte(),
+            .seed = input.word(),
             .unpacked = input.one_in(8),
             .audible = input.one_in(16)};
 }
@@ -79,14 +79,14 @@ const Bytes& base_slot() {
     return slot;
 }
 
-// Most of a slot is unused, so an edit goes to the head of one of its parts.
+// Most of a slot is unused, so an edit goes to the first so many words of one of its parts.
 void edit_slot(Bytes& slot, Input& edit) {
     using namespace slot_word;
     constexpr std::pair<int, int> parts[] = {{leader, general - leader},
                                              {leader, 3},
                                              {map, 1},
                                              {general, 110},
-                                             {general + 44, 16},
+                                             {general + ordinal(Gen::SuspendBits), 16},
                                              {npcs, tags - npcs},
                                              {tags, 8},
                                              {slot_word::party, 48},
@@ -123,7 +123,7 @@ bool run_save(ByteView bytes) {
     for (Input edit : read_edits(input)) edit_slot(slot, edit);
     if (input.one_in(32)) slot.resize(input.below(static_cast<int>(slot.size())));
 
-    session.frames = {{}, {}, {{Key::Space}}, {}, {}};
+    session.frames = {{}, {}, {{Key::Space}}, {}, {}};  // loads the slot
     for (const Frame& frame : read_frames(input, most_frames)) session.frames.push_back(frame);
     return play(session);
 }

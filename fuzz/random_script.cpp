@@ -75,6 +75,7 @@ Node command(Input& input, int depth, int theme) {
 Node meddling(Input& input) {
     using enum Command;
     constexpr int named_general_words = ordinal(Gen::CannotSellSound) + 1;
+    constexpr int count_words = ordinal(Gen::LastItem) - ordinal(Gen::LastHeroPicture) + 1;
     constexpr std::array by_hero_or_npc{
         PutHero,          PutNPC,         SetHeroZ,      SetHeroSpeed, SetHeroLevel, SetHeroFrame,
         SetHeroPicture,   SetHeroPalette, SetExperience, WalkHero,     WalkNPC,      PositionString,
@@ -82,22 +83,26 @@ Node meddling(Input& input) {
     const Node wild = input.one_in(2) ? input.among(large_numbers) : input.number();
     const Node who = input.below(2);
     const Node field = input.below(25);
+    const Node small = input.below(4);
+    const Command setter = input.among(by_hero_or_npc);
     switch (input.below(13)) {
         case 0: return Cmd(WriteGeneral, input.below(named_general_words), wild);
         case 1:
-        case 2: return Cmd(WriteGeneral, ordinal(Gen::LastHeroPicture) + input.below(57), wild);
+        case 2:
+            return Cmd(WriteGeneral, ordinal(Gen::LastHeroPicture) + input.below(count_words),
+                       wild);
         case 3: return Cmd(WriteMapWord, field, wild);
         case 4: return Cmd(AlterNPC, who, field, wild);
         case 5: return Cmd(SetHeroStat, who, field, wild, input.below(2));
         case 6: return Cmd(WriteMenuInt, Cmd(OpenMenu, who, 0), field, wild);
         case 7:
             return Cmd(WriteMenuItemInt, Cmd(SelectedMenuItem, Cmd(OpenMenu, who, 0)), field, wild);
-        case 8: return Cmd(SetTimer, who, input.below(3), 1, input.number(), who, input.below(8));
+        case 8: return Cmd(SetTimer, who, small, 1, wild, who, field);
         case 9:
             return Do({Cmd(AppendStringFromTable, who, Text(input.among(texts))),
                        Cmd(ExpandString, who)});
-        case 10: return Cmd(input.among(by_hero_or_npc), who, input.below(4), wild, wild);
-        default: return Cmd(input.among(by_hero_or_npc), who, wild, input.one_in(2) ? wild : 1, 1);
+        case 10: return Cmd(setter, who, small, wild, wild);
+        default: return Cmd(setter, who, wild, input.one_in(2) ? wild : 1, 1);
     }
 }
 
