@@ -18,6 +18,7 @@ LocalTime local_time();
 
 // Main thread only. The window stays responsive meanwhile.
 void sleep_ms(int milliseconds);
+void sleep_until(double deadline);  // as `seconds` counts
 
 // Calls `step` on a thread of its own, sleeping between calls, until it answers false.
 void start_poll_thread(bool (*step)(), int period_ms);

@@ -1,13 +1,14 @@
 #include "play/gamer.h"
 
-#include <algorithm>
 #include <span>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "core/video/bmp.h"
 #include "data/records/general.h"
+#include "data/records/palettes.h"
 #include "data/state/inventory.h"
 #include "data/state/party.h"
 #include "data/state/ride.h"
@@ -79,7 +80,7 @@ Key arrow_towards(Point goal) {
 
 [[noreturn]] void give_up(std::string_view what) {
     const std::string picture = testing::TempDir() + "quendral-walkthrough.bmp";
-    save_screen(picture);
+    savepagebmp(picture, viewpage, masterpal);
     throw std::runtime_error(fmt::format("gave up on \"{}\"; see {}", what, picture));
 }
 
@@ -115,6 +116,10 @@ void Gamer::tap(Key key) {
     next_frame();
 }
 
+void Gamer::tap_until(Key key, std::string_view what, const std::function<bool()>& condition) {
+    repeat_until(what, condition, [&] { tap(key); });
+}
+
 void Gamer::await(std::string_view what, const std::function<bool()>& condition) {
     repeat_until(what, condition, [this] { next_frame(); });
 }
@@ -130,8 +135,7 @@ int Gamer::await_exit() {
 
 void Gamer::choose(std::string_view text, Key arrow) {
     await_text(text);
-    repeat_until(
-        text, [&] { return shows_selected(text); }, [&] { tap(arrow); });
+    tap_until(arrow, text, [&] { return shows_selected(text); });
     tap(Key::Enter);
 }
 
@@ -179,12 +183,9 @@ void Gamer::approach(Point goal) {
 }
 
 void Gamer::go_to(Point goal) {
-    repeat_until(
-        "a free tile", [&] { return tile() == goal; },
-        [&] {
-            approach(goal);
-            step(arrow_towards(goal));
-        });
+    approach(goal);
+    step(arrow_towards(goal));
+    if (tile() != goal) give_up("the last step");
 }
 
 void Gamer::go_through(Point door) {
@@ -200,19 +201,15 @@ void Gamer::use(Point thing) {
 }
 
 void Gamer::fight() {
-    ++battles;
-    const auto pause_or_won = [] {
-        return hero_to_command() != none || cursong != sample::song::Battle;
+    const auto over = [] { return cursong != sample::song::Battle; };
+    const auto play_a_turn = [&] {
+        await("a turn", [&] { return over() || hero_to_command() != none; });
+        if (!over()) take_turn(hero_to_command());
     };
-    repeat_until(
-        "victory", [] { return !in_battle(); },
-        [&] {
-            await("a turn", pause_or_won);
-            const int slot = hero_to_command();
-            if (cursong == sample::song::Battle) return take_turn(slot);
-            tap(Key::Enter);
-        });
-    if (partywiped()) throw std::runtime_error("the party is defeated");
+    ++battles;
+    repeat_until("the end of a battle", over, play_a_turn);
+    if (cursong != sample::song::Victory) give_up("a victory");
+    tap_until(Key::Enter, "the spoils", [] { return !in_battle(); });
 }
 
 // The target that the cursor starts on will do.

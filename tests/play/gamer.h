@@ -20,6 +20,7 @@ public:
     explicit Gamer(const std::string& game_file);
 
     void tap(Key key);
+    void tap_until(Key key, std::string_view what, const std::function<bool()>& condition);
     void await(std::string_view what, const std::function<bool()>& condition);
     void await_text(std::string_view text);
 

@@ -101,11 +101,12 @@ bool party_is_hurt() {
 // Whoever comes home without a scratch goes out again.
 void sleep_at_the_inn(Gamer& gamer) {
     gamer.go_through(landmark::field_gate);
-    while (!party_is_hurt()) {
+    for (int trips = 0; trips < 10 && !party_is_hurt(); ++trips) {
         gamer.go_through(landmark::village_gate);
         gamer.go_to(landmark::crab);
         gamer.go_through(landmark::field_gate);
     }
+    EXPECT_TRUE(party_is_hurt());
     gamer.go_through(landmark::inn_door);
     gamer.use(landmark::counter);
     gamer.read_on_until_text("Exit");
@@ -172,7 +173,7 @@ void free_the_flame(Gamer& gamer) {
     gamer.read_on_until_text("By sunrise");
     EXPECT_TRUE(tag.has(story::MothBeaten));
     gamer.read_on_until("the last picture", [] { return boxshown == box_closed; });
-    while (!on_title_screen()) gamer.tap(Key::Z);
+    gamer.tap_until(Key::Z, "the title screen", on_title_screen);
 }
 
 struct Recording {

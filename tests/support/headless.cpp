@@ -124,9 +124,17 @@ LocalTime local_time() {
 }
 
 void sleep_ms(int milliseconds) {
-    const bool awaits_frame = milliseconds == frame_nap_ms || milliseconds == key_nap_ms;
-    if (awaits_frame && machine.frame_begun) end_frame();
+    if (milliseconds == key_nap_ms && machine.frame_begun) end_frame();
     headless::advance_clock(milliseconds);
+}
+
+// Oversleeps a little, as a real system does.
+void sleep_until(double deadline) {
+    constexpr int clock_step_ms = 5;
+    while (seconds() <= deadline) {
+        if (machine.frame_begun) end_frame();
+        headless::advance_clock(clock_step_ms);
+    }
 }
 
 void start_poll_thread(bool (*step)(), int period_ms) {

@@ -24,7 +24,7 @@ void setwait(int milliseconds) {
 }
 
 void dowait() {
-    while (platform::seconds() <= waitdeadline) platform::sleep_ms(frame_nap_ms);
+    platform::sleep_until(waitdeadline);
     if (!waitpending) logdebug("dowait called without setwait");
     waitpending = false;
 }

@@ -6,8 +6,7 @@ namespace quendral {
 constexpr int default_tickms = 55;
 inline int tickms = default_tickms;
 
-// The naps that dowait and getkey take between two looks at the clock and the keys.
-constexpr int frame_nap_ms = 5;
+// The nap that getkey takes between two looks at the keys.
 constexpr int key_nap_ms = 50;
 
 void setwait(int milliseconds);

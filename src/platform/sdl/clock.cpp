@@ -2,20 +2,30 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <thread>
 
 #include "platform/input.h"
+#include "platform/sdl/backend.h"
 
 namespace quendral::platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The longest that a sleeping main thread leaves the window's events waiting.
-constexpr std::chrono::milliseconds pump_period{5};
-
 std::thread poll_thread;
+
+// Waking for nothing would cost more than drawing the frames does.
+void await_event(int milliseconds) {
+    if (sdl_window() != nullptr && SDL_NumJoysticks() <= 0) {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+    } else {
+        // With a joystick attached, SDL's own wait would look for events every millisecond.
+        constexpr int nap_ms = 5;
+        SDL_Delay(std::min(milliseconds, nap_ms));
+    }
+}
 
 }  // namespace
 
@@ -32,11 +42,16 @@ LocalTime local_time() {
 }
 
 void sleep_ms(int milliseconds) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-    do {
-        std::this_thread::sleep_until(std::min(deadline, Clock::now() + pump_period));
+    sleep_until(seconds() + milliseconds / 1000.0);
+}
+
+void sleep_until(double deadline) {
+    while (true) {
+        const double left = deadline - seconds();
+        if (left <= 0) return;
+        await_event(static_cast<int>(std::ceil(left * 1000)));
         pump_events();
-    } while (Clock::now() < deadline);
+    }
 }
 
 void start_poll_thread(bool (*step)(), int period_ms) {

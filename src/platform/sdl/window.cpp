@@ -13,7 +13,7 @@ struct Window {
     SdlHandle<SDL_Window, SDL_DestroyWindow> handle;
     WindowMode mode;
     std::vector<std::uint8_t> indices;
-    std::vector<std::uint32_t> colors;  // what is shown, in indexed mode too
+    std::vector<std::uint32_t> colors;  // in indexed mode too, when they have to be stretched
     std::array<std::uint32_t, 256> palette{};
     SdlHandle<SDL_Surface, SDL_FreeSurface> picture;  // a view of `colors`
 
@@ -85,6 +85,28 @@ SDL_Rect picture_area() {
     return {(width - fit_width) / 2, (height - fit_height) / 2, fit_width, fit_height};
 }
 
+// Does nothing in true colour, which has no indices.
+void look_up_colors(std::uint32_t* target) {
+    const std::uint32_t* palette = window.palette.data();
+    std::ranges::transform(window.indices, target,
+                           [palette](std::uint8_t index) { return palette[index]; });
+}
+
+// As it has outside full screen on most desktops, which saves a copy of every frame.
+bool has_layout_of_picture(const SDL_Surface& surface) {
+    const SDL_Surface& picture = *window.picture;
+    return surface.w == picture.w && surface.h == picture.h && surface.pitch == picture.pitch &&
+           surface.format->format == picture.format->format;
+}
+
+void stretch_picture_onto(SDL_Surface& surface) {
+    SDL_Rect area = picture_area();
+    if (area.w != surface.w || area.h != surface.h) {
+        SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
+    }
+    SDL_BlitScaled(window.picture.get(), nullptr, &surface, &area);
+}
+
 int to_frame(int position, int start, int shown_size, int size) {
     return std::clamp(position - start, 0, shown_size - 1) * size / shown_size;
 }
@@ -124,8 +146,6 @@ FrameBuffer frame_buffer() {
 }
 
 void show_frame() {
-    std::ranges::transform(window.indices, window.colors.begin(),
-                           [](std::uint8_t index) { return window.palette[index]; });
     repaint_window();
 }
 
@@ -141,11 +161,12 @@ SDL_Window* sdl_window() {
 void repaint_window() {
     SDL_Surface* surface = window.handle ? SDL_GetWindowSurface(sdl_window()) : nullptr;
     if (surface == nullptr) return;
-    SDL_Rect area = picture_area();
-    if (area.w != surface->w || area.h != surface->h) {
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (window.mode.indexed && has_layout_of_picture(*surface)) {
+        look_up_colors(static_cast<std::uint32_t*>(surface->pixels));
+    } else {
+        look_up_colors(window.colors.data());
+        stretch_picture_onto(*surface);
     }
-    SDL_BlitScaled(window.picture.get(), nullptr, surface, &area);
     SDL_UpdateWindowSurface(sdl_window());
 }
 
