@@ -64,6 +64,7 @@ void settle_party(PlayState& play) {
         respace_trail();
         walkx[0] = walky[0] = 0;
         herospeed[0] = default_hero_speed;
+        resume_ride();
     }
     if (play.keepvehicle && ride.riding) {
         set_party_height(ride.vehicle.elevation);

@@ -24,9 +24,6 @@ using Kind = VehicleRequest::Kind;
 
 constexpr int boarding_speed = 10;
 
-// The position that the party is walking ashore to.
-Point shore;
-
 bool has(VehicleFlag flag) {
     return ride.vehicle.flags.has(flag);
 }
@@ -111,7 +108,7 @@ void try_dismount() {
     if (maptiles.contains(tile.x, tile.y) &&
         vehicle_terrain_allows(ride.vehicle.dismount_to, passability(tile), true)) {
         collapse_trail();
-        shore = {tile.x * tile_size, tile.y * tile_size};
+        ride.shore = {tile.x * tile_size, tile.y * tile_size};
         ride.phase.set(has(VehicleFlag::StepOffAhead) ? RidePhase::WalkingAshore
                                                       : RidePhase::Leaving);
     } else if (ride.vehicle.elevation != 0) {
@@ -179,10 +176,19 @@ VehicleRequest update_vehicle(PlayState& play) {
     if (ride.phase.has(RidePhase::Sinking)) sink();
     if (ride.phase.has(RidePhase::DismountTest)) try_dismount();
     if (ride.phase.has(RidePhase::Leaving)) return leave(play);
-    if (ride.phase.has(RidePhase::WalkingAshore) && gather_party(shore))
+    if (ride.phase.has(RidePhase::WalkingAshore) && gather_party(ride.shore))
         request = finish_gathering(RidePhase::WalkingAshore);
     handle_buttons(request);
     return request;
+}
+
+// A save has the party at the end of either walk. It does not hold the shore, and the load has put
+// the vehicle back where the map places it.
+void resume_ride() {
+    ride.shore = leader_position();
+    if (!ride.phase.has(RidePhase::Boarding)) return;
+    npc[ride.npc].x = trailx[0];
+    npc[ride.npc].y = traily[0];
 }
 
 void dismount_vehicle(PlayState& play) {

@@ -17,6 +17,9 @@ struct VehicleRequest {
 // Once per tick while riding.
 VehicleRequest update_vehicle(PlayState& play);
 
+// After a load, which may be of a game saved while the party walked on or off its vehicle.
+void resume_ride();
+
 // Puts the party off its vehicle at once, if it is on one.
 void dismount_vehicle(PlayState& play);
 

@@ -1,11 +1,14 @@
 #include "world/open_game.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "core/io/paths.h"
 #include "data/records/game_file.h"
 #include "data/records/global_strings.h"
 #include "data/records/names.h"
+#include "data/saves/work_files.h"
 #include "data/state/auto_tags.h"
 #include "data/state/party.h"
 #include "data/state/tags.h"
@@ -56,6 +59,18 @@ TEST(OpeningAGame, UpgradesTheUnpackedCopyAndNeverTheArchive) {
     open_game(chosen.play);
     EXPECT_EQ(gen[Gen::FormatVersion], 6);
     EXPECT_EQ(read_bytes(gamefile), archive);
+}
+
+TEST(OpeningAGame, HugeLumpsInAFolderAreNeitherLoadedNorCopied) {
+    constexpr std::int64_t huge = 100 << 20;
+    ChosenGame chosen(Game{}, Packaging::Folder);
+    for (const char* lump : {"game.gen", "game.dt1"})
+        std::filesystem::resize_file(playfile(lump), huge);
+    Driver d([&] { open_game(chosen.play); });
+    copyworkfiles();
+    EXPECT_THAT(folder_names(tempdir), testing::Not(testing::Contains("dt1.tmp")));
+    EXPECT_THAT(log_lines(), testing::Contains(lumpfile(".gen") + " is too large to load"));
+    EXPECT_EQ(std::filesystem::file_size(lumpfile(".gen")), huge);
 }
 
 TEST(OpeningAGame, ForgetsTheAutomaticTagsOfTheGameBefore) {

@@ -27,6 +27,7 @@
 #include "world/prepare_map.h"
 #include "world/song.h"
 #include "world/timers.h"
+#include "world/vehicles.h"
 
 namespace quendral {
 namespace {
@@ -488,6 +489,53 @@ TEST(Vehicles, AnAirshipRisesAgainWhereItCannotLand) {
     EXPECT_FALSE(ride.riding);
     play.walk(Down);
     EXPECT_EQ(Play::tile(), (Point{6, 7}));
+}
+
+TEST(SavingOnTheWay, AStepIsLoadedAsFinished) {
+    Play play(Game{});
+    for (const auto& [arrow, end] :
+         {std::pair{Key::Right, Point{120, 100}}, std::pair{Key::Up, Point{120, 80}}}) {
+        play.press(arrow);
+        play.tap(Key::F2);
+        play.step(5);
+        play.tap(Key::F3);
+        play.step(5);
+        EXPECT_EQ(leader_position(), end);
+    }
+}
+
+TEST(SavingOnTheWay, BoardingAndLandingEndWhereTheyWereGoing) {
+    Play play(with_vehicle(
+        {.speed = 4, .flags = {VehicleFlag::StepOffAhead, VehicleFlag::WalkToTileAhead}}));
+    const auto use_and_save = [&](RidePhase phase, int ticks_between) {
+        play.press(Key::Space);
+        play.step(ticks_between);
+        play.press(Key::F2);
+        ASSERT_TRUE(ride.phase.has(phase));
+        play.step(10);
+    };
+    const auto load = [&] {
+        play.tap(Key::F3);
+        play.step(100);
+    };
+    board(play);
+    play.walk(Right, 4);
+    use_and_save(RidePhase::WalkingAshore, 2);
+    board(play, Left);
+    play.walk(Up);
+    play.use();
+    play.step(10);
+    ASSERT_EQ(leader_position(), (Point{200, 60})) << "the latest landing is somewhere else";
+    load();
+    EXPECT_FALSE(ride.riding);
+    EXPECT_EQ(leader_position(), (Point{220, 100}));
+
+    npc[0].x = 240;  // the map has the vehicle elsewhere
+    use_and_save(RidePhase::Boarding, 0);
+    load();
+    EXPECT_TRUE(party_aboard());
+    EXPECT_EQ(leader_position(), (Point{240, 100}));
+    EXPECT_EQ(position(npc[0]), (Point{240, 100}));
 }
 
 TEST(Vehicles, OnlyADoorToAnotherMapEndsTheRide) {

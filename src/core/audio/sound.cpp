@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include <SDL_mixer.h>
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int slot_count = 8;
 constexpr int max_file_size = 512000;
+constexpr double max_seconds = 300;
 constexpr int loop_forever = -1;
 constexpr int no_time_limit = -1;
 
@@ -68,13 +70,40 @@ int getsfxslot(int effect) {
     return slot != none ? slot : LoadSound(getsfxfile(effect), effect);
 }
 
+std::optional<double> wav_seconds(const std::string& path) {
+    SDL_AudioSpec wav{};
+    Uint8* samples = nullptr;
+    Uint32 size = 0;
+    if (SDL_LoadWAV(path.c_str(), &wav, &samples, &size) == nullptr) return std::nullopt;
+    SDL_FreeWAV(samples);
+    return 8.0 * size / SDL_AUDIO_BITSIZE(wav.format) / wav.channels / wav.freq;
+}
+
+// The mixer goes by a file's contents, and would take a MIDI song of any length for an effect too.
+std::optional<double> playing_seconds(const std::string& path) {
+    if (iswavfile(path)) return wav_seconds(path);
+    Mix_Music* const stream = Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), SDL_TRUE);
+    if (stream == nullptr) return std::nullopt;
+    const double seconds = Mix_MusicDuration(stream);
+    Mix_FreeMusic(stream);
+    return seconds >= 0 ? std::optional(seconds) : std::nullopt;
+}
+
+// An effect is decoded whole, and a small file can play for days.
 Sample load_sample(const std::string& path) {
     if (!audio_is_open() || !isfile(path)) return nullptr;
     if (filesize(path) > max_file_size) {
         logdebug("Sound effect file too large (>500k): {}", path);
         return nullptr;
     }
-    return Sample(Mix_LoadWAV_RW(SDL_RWFromFile(matchcase(path).c_str(), "rb"), SDL_TRUE));
+    const std::string file = matchcase(path);
+    const std::optional<double> seconds = playing_seconds(file);
+    if (!seconds) return nullptr;
+    if (*seconds > max_seconds) {
+        logdebug("Sound effect too long: {}", path);
+        return nullptr;
+    }
+    return Sample(Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int for_writing = O_RDWR | O_CREAT | O_NOFOLLOW;
 constexpr std::int64_t copy_block_size = 256 * 1024;
+
+// A link or a sparse file in a game's folder can be of any size and cost its maker nothing.
+constexpr std::int64_t largest_whole_file = 64 << 20;
 
 // Repeats pread or pwrite until all is moved or nothing more can be. Answers the bytes moved.
 template <class Call, class Byte>
@@ -32,10 +36,14 @@ std::size_t transfer(Call call, int descriptor, std::span<Byte> bytes, std::int6
     return done;
 }
 
+int openfolderof(const std::string& path) {
+    const std::string folder = path.substr(0, path.size() - getfilename(path).size()) + ".";
+    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 // A rename outlasts a power cut only once the folder itself is on the disk.
 void syncfolderof(const std::string& path) {
-    const std::string folder = path.substr(0, path.size() - getfilename(path).size()) + ".";
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = openfolderof(path);
     if (descriptor < 0) return;
     fsync(descriptor);
     close(descriptor);
@@ -116,7 +124,12 @@ bool File::write_from(File& source, std::int64_t count) {
 std::optional<Bytes> readfile(const std::string& path) {
     File file = File::open_read(path);
     if (!file) return std::nullopt;
-    Bytes contents(file.size());
+    const std::int64_t size = file.size();
+    if (size > largest_whole_file) {
+        logdebug("{} is too large to load", path);
+        return std::nullopt;
+    }
+    Bytes contents(size);
     if (file.read(contents) < contents.size()) return std::nullopt;
     return contents;
 }
@@ -152,6 +165,14 @@ bool replacefile(const std::string& path, std::span<const std::uint8_t> contents
     }
     syncfolderof(target);
     return true;
+}
+
+FileLock::FileLock(const std::string& path) : folder(openfolderof(matchcase(path))) {
+    if (folder >= 0) flock(folder, LOCK_EX);
+}
+
+FileLock::~FileLock() {
+    if (folder >= 0) close(folder);
 }
 
 }  // namespace quendral

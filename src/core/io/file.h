@@ -60,6 +60,7 @@ private:
     std::int64_t position = 0;
 };
 
+// Nothing for a file that is missing, cannot be read, or is too large for any lump or save file.
 std::optional<Bytes> readfile(const std::string& path);
 
 // The lines of a text file, ended by CR LF or LF. A missing file has none.
@@ -68,5 +69,18 @@ std::vector<std::string> readlines(const std::string& path);
 // Written to a sibling file, flushed and renamed, so that a crash or a full disk leaves the old
 // contents whole. False when the file is unchanged.
 [[nodiscard]] bool replacefile(const std::string& path, std::span<const std::uint8_t> contents);
+
+// While it lives, other runs of the program wait for their turn at that file, as far as the file
+// system has locks. What is locked is the file's folder, since `replacefile` swaps the file itself.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path);
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+private:
+    int folder;
+};
 
 }  // namespace quendral

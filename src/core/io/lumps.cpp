@@ -18,6 +18,9 @@ namespace {
 constexpr int longest_name = 50;
 constexpr std::array size_byte_shifts = {16, 24, 0, 8};
 
+// An entry of ten bytes takes a whole block of the disk. No game comes near this many.
+constexpr int most_lumps = 65536;
+
 struct LumpEntry {
     std::string name;  // lower case
     std::int64_t start = 0;
@@ -71,9 +74,18 @@ std::optional<LumpEntry> nextentry(File& archive) {
     return LumpEntry{.name = *name, .start = start, .size = size};
 }
 
-std::optional<LumpEntry> nextmatch(File& archive, std::string_view filter) {
+struct Scan {
+    File archive;
+    int lumps_seen = 0;
+};
+
+std::optional<LumpEntry> nextmatch(Scan& scan, std::string_view filter) {
     const std::string pattern = lowercase(filter);
-    while (auto entry = nextentry(archive)) {
+    while (auto entry = nextentry(scan.archive)) {
+        if (++scan.lumps_seen > most_lumps) {
+            logdebug("corrupt lump file: too many lumps");
+            break;
+        }
         if (matchwildcard(entry->name, pattern)) return entry;
     }
     return std::nullopt;
@@ -117,15 +129,15 @@ void unlump(const std::string& archive, const std::string& folder) {
 void unlumpfile(const std::string& archive, std::string_view filter, const std::string& folder) {
     const bool single = !filter.empty() && filter.find_first_of("*?") == filter.npos;
     const std::string destination = matchcase(folder);
-    File file = File::open_read(archive);
-    while (const auto entry = nextmatch(file, filter)) {
-        if (!extractlump(file, *entry, destination) || single) return;
+    Scan scan{File::open_read(archive)};
+    while (const auto entry = nextmatch(scan, filter)) {
+        if (!extractlump(scan.archive, *entry, destination) || single) return;
     }
 }
 
 bool haslump(const std::string& archive, std::string_view filter) {
-    File file = File::open_read(archive);
-    return nextmatch(file, filter).has_value();
+    Scan scan{File::open_read(archive)};
+    return nextmatch(scan, filter).has_value();
 }
 
 void packlumps(const std::string& listfile, const std::string& archive, const std::string& folder) {

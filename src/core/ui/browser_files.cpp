@@ -43,10 +43,16 @@ std::string browse_line(const std::string& path, int n) {
     return readbufstring(record, 2, clampint(record[0], 0, 38));
 }
 
+Verdict read_browse_lump(const std::string& lump) {
+    return {.info = browse_line(lump, 1), .title = browse_line(lump, 0)};
+}
+
+// A folder's lump is read in place: it could be a link to a file too large to copy.
 Verdict examine_game(const std::string& path, const std::string& temp_folder) {
+    if (isdir(path)) return read_browse_lump(joinpath(path, "browse.txt"));
     const std::string lump = joinpath(temp_folder, "browse.txt");
     extractfile(path, "browse.txt", temp_folder, true);
-    Verdict verdict{.info = browse_line(lump, 1), .title = browse_line(lump, 0)};
+    Verdict verdict = read_browse_lump(lump);
     deletefile(lump);
     return verdict;
 }

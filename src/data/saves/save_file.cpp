@@ -67,7 +67,8 @@ void grow(Bytes& contents, std::size_t size) {
 // Lets `change` work on the first `word_count` words of a slot, to which a shorter file grows.
 template <class Change>
 bool changeslot(int slot, int word_count, Change change) {
-    if (auto contents = readsavefile()) {
+    // Or a second player of the same game could put back the slots as they were before this change.
+    if (const FileLock lock(savefile); auto contents = readsavefile()) {
         const std::size_t start = slotstart(slot);
         const std::size_t size = 2 * static_cast<std::size_t>(word_count);
         grow(*contents, start + size);

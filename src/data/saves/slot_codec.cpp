@@ -50,13 +50,28 @@ int heroposition(int rank) {
     return rank == 0 ? slot_word::leader : slot_word::followers + 3 * (rank - 1);
 }
 
+Point stepend(Point position, Point to_go) {
+    return {position.x - to_go.x % tile_size, position.y - to_go.y % tile_size};
+}
+
+// A slot has no room for a step under way, and half of one would leave the hero off the grid for
+// good. So it is saved as finished, and so is the walk on or off a vehicle.
+Point savedposition(int rank) {
+    if (ride.phase.has(RidePhase::WalkingAshore)) return ride.shore;
+    if (ride.phase.has(RidePhase::Boarding)) {
+        const NPCInst& vehicle = npc[ride.npc];
+        return stepend({vehicle.x, vehicle.y}, {vehicle.walkx, vehicle.walky});
+    }
+    return stepend({trailx[heropoint(rank)], traily[heropoint(rank)]}, {walkx[rank], walky[rank]});
+}
+
 void encodepositions(SaveSlot& words, Point offset) {
     for (int rank = 0; rank < active_slots; ++rank) {
-        const int point = heropoint(rank);
+        const Point position = savedposition(rank);
         SlotWriter out(words, heroposition(rank));
-        out.word(trailx[point] - offset.x * tile_size);
-        out.word(traily[point] - offset.y * tile_size);
-        out.word(ordinal(traildir[point]));
+        out.word(position.x - offset.x * tile_size);
+        out.word(position.y - offset.y * tile_size);
+        out.word(ordinal(traildir[heropoint(rank)]));
     }
     SlotWriter(words, slot_word::camera).words(std::array{camerax, cameray});
 }

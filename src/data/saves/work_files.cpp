@@ -1,5 +1,6 @@
 #include "data/saves/work_files.h"
 
+#include "core/io/file.h"
 #include "core/io/files.h"
 #include "core/io/paths.h"
 #include "core/util/text.h"
@@ -17,6 +18,11 @@ bool isourleftover(std::string_view name) {
     return name.ends_with(".tmp") || name.ends_with(".bmd");
 }
 
+// By way of `readfile`, for its limit on the size.
+void copylump(const std::string& lump, const std::string& copy) {
+    if (const auto contents = readfile(lump)) File::create(copy).write(*contents);
+}
+
 }  // namespace
 
 void deletefilesnamed(const std::string& folder, bool (*doomed)(std::string_view name)) {
@@ -28,8 +34,8 @@ void deletefilesnamed(const std::string& folder, bool (*doomed)(std::string_view
 }
 
 void copyworkfiles() {
-    copyfile(enemyfile(EnemySource::Game), enemyfile(EnemySource::WorkingCopy));
-    copyfile(lumpfile(".for"), formationworkfile());
+    copylump(enemyfile(EnemySource::Game), enemyfile(EnemySource::WorkingCopy));
+    copylump(lumpfile(".for"), formationworkfile());
 }
 
 void clearworkfolders() {

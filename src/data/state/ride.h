@@ -1,6 +1,7 @@
 // The vehicle being ridden.
 #pragma once
 
+#include "core/util/numbers.h"
 #include "data/records/vehicle.h"
 
 namespace quendral {
@@ -13,6 +14,7 @@ struct VehicleState {
     Flags<RidePhase> phase;
     int walking_speed = 0;  // the leader's, before mounting
     VehicleDef vehicle;
+    Point shore;  // the position that the party is walking ashore to
 };
 
 inline VehicleState ride;

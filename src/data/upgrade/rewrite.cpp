@@ -122,10 +122,12 @@ void store_record_size(RecordKind kind, int size) {
 void store_gen() {
     const std::string path = lumpfile(".gen");
     Bytes stored = lump_contents(path);
-    stored.resize(bsave_header_size + general_lump_bytes);
+    // A newer editor may have stored more, under a header that says so.
+    const bool longer = stored.size() > bsave_header_size + general_lump_bytes;
+    if (!longer) stored.resize(bsave_header_size + general_lump_bytes);
     const auto words = std::span(stored).subspan(bsave_header_size);
     std::ranges::copy(wordstobytes(gen.values), words.begin());
-    replace_lump(path, bsaveimage(words));
+    replace_lump(path, longer ? stored : bsaveimage(words));
 }
 
 }  // namespace quendral

@@ -1,5 +1,8 @@
 #include "data/upgrade/upgrade.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "core/io/bsave.h"
 #include "core/io/files.h"
 #include "core/io/paths.h"
@@ -24,6 +27,20 @@ bool version_is_stored() {
     return filesize(lumpfile(".gen")) >= bsave_header_size + 2 * (ordinal(Gen::FormatVersion) + 1);
 }
 
+// The upgrade reads much into the absence of these, and would undo the author's work if it took one
+// for missing that is only out of reach.
+std::optional<std::string> unreadable_lump() {
+    for (const std::string& path :
+         {playfile("archinym.lmp"), playfile("binsize.bin"), playfile("fixbits.bin"),
+          playfile("attack.bin"), playfile("songdata.bin"), playfile("palettes.bin"),
+          playfile("menuitem.bin"), lumpfile(".veh")}) {
+        std::error_code ignored;
+        const auto entry = std::filesystem::symlink_status(matchcase(path), ignored);
+        if (std::filesystem::exists(entry) && !isfile(path)) return getfilename(path);
+    }
+    return std::nullopt;
+}
+
 void decline(const std::string& reason) {
     rpgfix(reason);
     rpgfix("Making no attempt to upgrade");
@@ -39,6 +56,10 @@ void upgraderpg(Font8x8& game_font) {
     }
     if (!version_is_stored()) {
         decline("No format version in general data");
+        return;
+    }
+    if (const auto lump = unreadable_lump()) {
+        decline(*lump + " not readable");
         return;
     }
     try {

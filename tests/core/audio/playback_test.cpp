@@ -293,6 +293,19 @@ TEST_F(Audio, OversizedEffectIsRefused) {
     EXPECT_THAT(log_lines(), ElementsAre("Sound effect file too large (>500k): ./sfx1.wav"));
 }
 
+TEST_F(Audio, ASmallEffectThatPlaysForHoursIsNotLoaded) {
+    Bytes slow = tone(10000);
+    std::ranges::copy(Bytes{1, 0, 0, 0}, slow.begin() + 24);  // one sample a second
+    write_bytes("sfx0.wav", slow);
+    Bytes waits(100'000, 0xFF);
+    std::ranges::copy(bam_magic, waits.begin());
+    write_bytes("sfx1.ogg", bam_to_midi(waits).value());
+    setupaudio();
+    EXPECT_EQ(LoadSound("sfx0.wav", 0), none);
+    EXPECT_EQ(LoadSound("sfx1.ogg", 1), none);
+    EXPECT_THAT(log_lines(), testing::Contains("Sound effect too long: sfx0.wav"));
+}
+
 TEST_F(Audio, SongsLoop) {
     write_bytes("song0.bam", bam_song({.beat = 1, .voices = {{56, "C4"}}}));
     setupaudio();

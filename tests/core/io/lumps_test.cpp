@@ -95,6 +95,13 @@ TEST_F(Lumps, OutputThatCannotBeCreatedEndsTheScan) {
     EXPECT_EQ(read_text("out/mine"), "mine");
 }
 
+TEST_F(Lumps, AnArchiveOfCountlessLumpsIsNotFollowedToItsEnd) {
+    std::string archive;
+    for (int n = 1; n < 65536; ++n) archive += lump("a", "");
+    EXPECT_THAT(unpack(archive + lump("b1", "") + lump("b2", ""), "b?"), ElementsAre("b1"));
+    EXPECT_THAT(log_lines(), ElementsAre("corrupt lump file: too many lumps"));
+}
+
 TEST_F(Lumps, PackerSkipsLongNamesAndMissingFiles) {
     for (const char* name : {"eightish.txt", "ninechars", "a.text", "b"}) {
         write_text("in/"s + name, "data");

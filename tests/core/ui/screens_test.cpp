@@ -169,6 +169,13 @@ TEST_F(Browser, ListsFoldersThenGamesByTitle) {
     EXPECT_THAT(log_lines(), IsEmpty());
 }
 
+TEST_F(Browser, ListingAFolderGameCopiesNothingOutOfIt) {
+    write_text("games/c.rpgdir/browse.txt", browse_lump("Zoo", "Unpacked"));
+    std::filesystem::remove("temp");
+    Driver d = open();
+    EXPECT_TRUE(cursor_on("Zoo"));
+}
+
 TEST_F(Browser, WalksDownAndUpTheFolders) {
     write_text("games/one/two/deep.rpg", "");
     Driver d = open();

@@ -12,6 +12,8 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/io/paths.h"
 #include "data/state/current_map.h"
@@ -423,6 +425,16 @@ TEST_F(Saves, ResetClearsAllThatASlotHolds) {
     EXPECT_TRUE(tag.has(2032));
     EXPECT_THAT(strslot[31], testing::FieldsAre("", 0, 0, 15, 0, Flags<StringStyle>{}));
     EXPECT_FALSE(std::filesystem::exists(tempdir + "map0_t.tmp"));
+}
+
+TEST_F(Saves, TwoPlayersAtOnceLoseNoneOfEachOthersSlots) {
+    constexpr int slots = 32;
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    for (int slot = other == 0 ? 0 : 1; slot < slots; slot += 2) SaveGameSlot(slot, {});
+    if (other == 0) _exit(0);
+    waitpid(other, nullptr, 0);
+    for (int slot = 0; slot < slots; ++slot) EXPECT_TRUE(saveslotused(slot)) << slot;
 }
 
 void limit(int resource, rlim_t most) {

@@ -1,5 +1,7 @@
 #include "data/upgrade/upgrade.h"
 
+#include <filesystem>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -412,6 +414,29 @@ TEST(UpgradeFailure, AGameWithoutAVersionIsNotTakenForTheOldest) {
     upgrade();
     EXPECT_THAT(messages(), Contains("Making no attempt to upgrade"));
     EXPECT_TRUE(lumps_on_disk() == before);
+}
+
+TEST(UpgradeFailure, ALumpThatCannotBeReadIsNotTakenForMissing) {
+    for (const char* lump : {"attack.bin", "fixbits.bin", "binsize.bin", "game.veh"}) {
+        Game game;
+        game.raw_lumps[".dt1"] = ones(320);
+        Folder folder(game);
+        deletefile(playfile(lump));
+        std::filesystem::create_symlink("on/a/drive/that/is/away", playfile(lump));
+        const Lumps before = lumps_on_disk();
+        upgrade();
+        EXPECT_THAT(messages(), Contains(fmt::format("{} not readable", lump)));
+        EXPECT_TRUE(lumps_on_disk() == before) << lump;
+    }
+}
+
+TEST(UpgradeFailure, WhatANewerEditorAddedToTheGeneralDataIsKept) {
+    Game game = of_version(7);
+    Bytes general = build_lumps(game).at("game.gen");
+    general.resize(2007, 5);
+    game.raw_lumps[".gen"] = general;
+    const Upgraded upgraded(game);
+    EXPECT_EQ(read_bytes(lumpfile(".gen")), general);
 }
 
 // The upgrade stops where a crash just before that lump's replacement would leave it.
