@@ -35,8 +35,9 @@ bool reach_target() {
     if (!stepping.target_slot) return true;
     if (nowscript > *stepping.target_slot) return false;
     if (nowscript == *stepping.target_slot && stepping.target_depth &&
-        running_script().depth > *stepping.target_depth)
+        running_script().depth > *stepping.target_depth) {
         return false;
+    }
     stepping.target_slot.reset();
     stepping.target_depth.reset();
     return true;

@@ -53,8 +53,9 @@ void draw_statements(Pen& pen, int selected) {
     const std::string text =
         nowscript == none ? "Advanced debug mode: no scripts" : render_statement_chain(selected);
     const int lines = smaller((textlength(text) + columns - 1) / columns, most_lines);
-    for (int line = lines - 1; line >= 0; --line)
+    for (int line = lines - 1; line >= 0; --line) {
         pen.print_line(text.substr(line * columns, columns), Ui::Description);
+    }
 }
 
 void draw_variable(const Pen& pen, int x, const std::string& name, int value) {
@@ -65,8 +66,9 @@ void draw_variable(const Pen& pen, int x, const std::string& name, int value) {
 
 std::string locals_caption(const ScriptCode& code) {
     if (code.locals == 0) return "Has no variables";
-    if (code.arguments == uncounted_arguments)
+    if (code.arguments == uncounted_arguments) {
         return fmt::format("{} local variables and arguments:", code.locals);
+    }
     return fmt::format("{} local variables and {} arguments:", code.locals - code.arguments,
                        code.arguments);
 }

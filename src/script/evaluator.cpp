@@ -92,8 +92,9 @@ bool wants_argument(const Cursor& c) {
 
 Statement next_argument(const Cursor& c) {
     const int offset = c.node.argument_offset(c.argn);
-    if (offset < 0 || offset > c.length - Statement::leaf_words)
+    if (offset < 0 || offset > c.length - Statement::leaf_words) {
         fault("Illegal statement offset {}", offset);
+    }
     return {c.code + offset};
 }
 
@@ -101,8 +102,9 @@ Statement next_argument(const Cursor& c) {
 // that outgrows its own length must be going round in a circle.
 void check_statement(const Cursor& c) {
     const int argc = c.node.argc();
-    if (argc < 0 || argc > c.length - c.ptr() - Statement::head_words)
+    if (argc < 0 || argc > c.length - c.ptr() - Statement::head_words) {
         fault("Illegal argument count {}", argc);
+    }
     if (argc >= c.ceiling - c.top) fault("Script statement contains itself");
 }
 
@@ -297,8 +299,9 @@ State step_for(Cursor& c, int& debugmode) {
     }
     if (c.argn > ForLoop::values) fault("for statement is being difficult");
     if ((debugmode & debug_mode::stop_at_for_tests) != 0 &&
-        !offer_stop(c, debugmode, StopPoint::BeforeForTest))
+        !offer_stop(c, debugmode, StopPoint::BeforeForTest)) {
         return State::None;
+    }
 
     const ForLoop loop = for_loop(c);
     const int counter = readvariable(loop.variable);
@@ -346,8 +349,9 @@ State step_statement(Cursor& c, int& debugmode) {
 
 void begin_script_instance() {
     ScriptInst& script = running_script();
-    if (const StatementKind kind = script.statement().kind(); kind != StatementKind::Flow)
+    if (const StatementKind kind = script.statement().kind(); kind != StatementKind::Flow) {
         fault("Root script command not flow, but {}", ordinal(kind));
+    }
 
     script.stack_base = scriptstack.size();
     reserveintstack(scriptstack, script.code->length + 2);  // a link is pushed before the check
@@ -367,17 +371,19 @@ void begin_script_instance() {
 
         if (++steps_taken % steps_between_close_checks == 0) endifclosing();
         if ((debugmode & debug_mode::stop_at_statements) != 0 &&
-            !offer_stop(c, debugmode, StopPoint::BeforeStatement))
+            !offer_stop(c, debugmode, StopPoint::BeforeStatement)) {
             return;
+        }
 
-        if (c.argn < c.node.argc())
+        if (c.argn < c.node.argc()) {
             state = step_statement(c, debugmode);
-        else if (c.node.kind() == StatementKind::Math)
+        } else if (c.node.kind() == StatementKind::Math) {
             state = complete_math(c);
-        else if (c.node.kind() == StatementKind::Flow)
+        } else if (c.node.kind() == StatementKind::Flow) {
             state = complete_flow(c);
-        else
+        } else {
             break;
+        }
     }
     if (state != State::None) save_cursor(c, state);
 }

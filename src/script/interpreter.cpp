@@ -96,8 +96,9 @@ void end_script_instance(int& debugmode, Resumed& resumed) {
         cmdresult = ended.ret;
         script.state = ScriptState::Return;
     }
-    if ((debugmode & debug_mode::stop_at_statements) != 0)
+    if ((debugmode & debug_mode::stop_at_statements) != 0) {
         debugger_should_stop(debugmode, StopPoint::ScriptEnded);
+    }
 }
 
 void run_until_wait(PlayState& play, Resumed& resumed) {
@@ -109,8 +110,9 @@ void run_until_wait(PlayState& play, Resumed& resumed) {
             case ScriptState::Done: end_script_instance(play.debugmode, resumed); break;
             default:
                 evaluate_statements(play.debugmode);
-                if (nowscript != none && running_script().state == ScriptState::Next)
+                if (nowscript != none && running_script().state == ScriptState::Next) {
                     complete_statement(play);
+                }
         }
     }
 }

@@ -18,12 +18,13 @@ inline int random_between(int low, int high) {
 
 // A divisor of -1 goes its own way, as the processor traps on the most negative number.
 inline void script_divide(MathId id, int a, int b) {
-    if (b == 0)
+    if (b == 0) {
         scripterr("division by zero");
-    else if (id == MathId::Modulo)
+    } else if (id == MathId::Modulo) {
         cmdresult = b == -1 ? 0 : a % b;
-    else
+    } else {
         cmdresult = b == -1 ? -a : a / b;
+    }
 }
 
 // Applies an operator to `scriptargs`. Increments and errors leave `cmdresult` as it was.

@@ -55,14 +55,16 @@ Header read_header(File& file) {
 
 ScriptCode read_code(File& file, const Header& header, int length) {
     ScriptCode code{.length = length, .locals = header.locals, .arguments = header.arguments};
-    if (header.string_table != 0)
+    if (header.string_table != 0) {
         code.string_table = (header.string_table - header.size) / header.word_size();
+    }
 
     file.seek(header.size);
     code.words = bytestowords(file.read_padded(length * header.word_size()));
     if (header.word_size() == 4) {
-        for (int n = 0; n < length; ++n)
+        for (int n = 0; n < length; ++n) {
             code.words[n] = join_words(code.words[2 * n], code.words[2 * n + 1]);
+        }
         code.words.resize(length);
     }
     code.words.resize(length + Statement::head_words);

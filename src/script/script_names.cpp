@@ -29,8 +29,9 @@ std::string listed_name(int script) {
 }
 
 std::string find_name(int script, Lookup lookup) {
-    if (const auto trigger = lookup == Lookup::Trigger ? read_trigger(script) : std::nullopt)
+    if (const auto trigger = lookup == Lookup::Trigger ? read_trigger(script) : std::nullopt) {
         return trigger->id == 0 ? "[" + trigger->name + "]" : trigger->name;
+    }
     return script == 0 ? "[none]" : listed_name(script);
 }
 

@@ -25,12 +25,14 @@ ScriptStart no_room(std::string_view reason, std::string_view trigger, int id) {
 ScriptStart start_script(int script, bool interrupt, std::string_view trigger, Lookup lookup) {
     const int id = lookup == Lookup::Trigger ? lookup_trigger(script) : script;
     if (id == 0) return ScriptStart::Skipped;
-    if (nowscript + 1 == std::ssize(scriptslot))
+    if (nowscript + 1 == std::ssize(scriptslot)) {
         return no_room("interpreter overloaded", trigger, id);
+    }
 
     const bool suspends = interrupt && nowscript != none;
-    if (suspends && running_script().id == id && !gameoption(GameOption::ScriptsMayRestart))
+    if (suspends && running_script().id == id && !gameoption(GameOption::ScriptsMayRestart)) {
         return ScriptStart::Skipped;
+    }
 
     const int index = load_script(id);
     if (index == none) {
@@ -42,8 +44,9 @@ ScriptStart start_script(int script, bool interrupt, std::string_view trigger, L
     entry.stamp = ++cachestamp;
 
     const int heap_base = heap_in_use();
-    if (heap_base + entry.code->locals > heap_words)
+    if (heap_base + entry.code->locals > heap_words) {
         return no_room("Script heap overflow", trigger, id);
+    }
     std::fill_n(scriptheap.begin() + heap_base, entry.code->locals, 0);
 
     if (suspends) running_script().suspended = true;
@@ -58,8 +61,9 @@ ScriptStart start_script(int script, bool interrupt, std::string_view trigger, L
 void putscriptarg(int index, int value) {
     if (nowscript == none) return;
     const ScriptInst& script = running_script();
-    if (inrange(index, 0, smaller(script.code->arguments, script.code->locals) - 1))
+    if (inrange(index, 0, smaller(script.code->arguments, script.code->locals) - 1)) {
         scriptheap[script.heap_base + index] = value;
+    }
 }
 
 bool trigger_script(int script, std::string_view trigger, std::initializer_list<int> arguments) {

@@ -127,12 +127,13 @@ void prepend_name(Walk& walk, bool complete) {
     const int argn = walk.script.argn;
     const int argc = walk.script.statement().argc();
     std::string joint;
-    if (in_default_block(walk.script))
+    if (in_default_block(walk.script)) {
         walk.text.erase(0, 2);  // "else" stands in for the block's "do"
-    else if (complete || name.complete || argn >= argc)
+    } else if (complete || name.complete || argn >= argc) {
         joint = " ";
-    else
+    } else {
         joint = argc == 1 ? ": " : fmt::format(":{}/{} ", argn + 1, argc);
+    }
     walk.text = name.text + joint + walk.text;
 }
 
@@ -182,8 +183,10 @@ std::string render_statement_chain(int selected) {
         walk.script = scriptslot[slot];
         sound = render_script(walk, 0, false);
     }
-    if (const int garbage = scriptstack.size() + walk.position; sound && oldest == 0 && garbage > 0)
+    if (const int garbage = scriptstack.size() + walk.position;
+        sound && oldest == 0 && garbage > 0) {
         scripterr(fmt::format("state corrupt; stack garbage {}", garbage));
+    }
     return trimblanks(walk.text);
 }
 

@@ -16,8 +16,9 @@ std::optional<NamedScript> read_trigger(int number) {
     if (number < first_trigger) return std::nullopt;
     const std::string table = playfile("lookup1.bin");
     std::array<int, NamedScript::words> record{};
-    if (!isfile(table) || !loadrecordfile(record, table, record.size(), number - first_trigger))
+    if (!isfile(table) || !loadrecordfile(record, table, record.size(), number - first_trigger)) {
         return std::nullopt;
+    }
     return NamedScript{record[0], readbytestr(record, 1, NamedScript::longest_name)};
 }
 

@@ -26,12 +26,13 @@ inline int readvariable(int id) {
 }
 
 inline void writevariable(int id, int value) {
-    if (id < 0)
+    if (id < 0) {
         script_local(local_index(id)) = value;
-    else if (id <= last_low_global)
+    } else if (id <= last_low_global) {
         global[id] = value;
-    else
+    } else {
         report_unwritable_global(id);
+    }
 }
 
 }  // namespace quendral

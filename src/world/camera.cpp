@@ -34,8 +34,9 @@ std::optional<int> target_in(const Table& table, std::string_view what) {
 }
 
 void follow_hero() {
-    if (const auto point = target_in(trailx, "trail point"))
+    if (const auto point = target_in(trailx, "trail point")) {
         centre_on(trailx[*point], traily[*point]);
+    }
 }
 
 void follow_npc() {
@@ -45,8 +46,9 @@ void follow_npc() {
 void pan() {
     int& steps = gen[Gen::CameraArg2];
     if (steps > 0) {
-        if (const auto way = target_in(all_directions, "direction"))
+        if (const auto way = target_in(all_directions, "direction")) {
             look_from(movepoint({camerax, cameray}, all_directions[*way], gen[Gen::CameraArg3]));
+        }
         --steps;
     }
     if (steps <= 0) set_camera_mode(CameraMode::Free);

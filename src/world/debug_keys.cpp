@@ -92,8 +92,9 @@ void change_tick_length(PlayState& play) {
 void handle_debug_keys(PlayState& play) {
     if (gameoption(GameOption::NoDebugKeys)) return;
     const bool no_box = boxshown == box_closed;
-    if (no_box && keypressed(Key::F2))
+    if (no_box && keypressed(Key::F2)) {
         SaveGameSlot(quick_save_slot, {play.curmap, play.battlecountdown});
+    }
     if (no_box && keypressed(Key::F3)) wantload = quick_save_slot;
     if (keypressed(Key::F4)) toggle_tag_viewer(play);
     if (pressed_alone(Key::F5)) follow_next_hero();

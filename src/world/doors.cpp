@@ -48,14 +48,16 @@ void use_door(PlayState& play) {
     if (ride.riding && !ride.vehicle.flags.has(VehicleFlag::DoorsWork)) return;
     for (int number = 0; number < std::ssize(play.mapdoors); ++number) {
         const Door& door = play.mapdoors[number];
-        if (door.exists && door.x == trailx[0] / tile_size && door.y == traily[0] / tile_size)
+        if (door.exists && door.x == trailx[0] / tile_size && door.y == traily[0] / tile_size) {
             return follow_door_link(play, number);
+        }
     }
 }
 
 void use_requested_door(PlayState& play, int door) {
-    if (checkindex(door, play.mapdoors, "use_door", "door") && play.mapdoors[door].exists)
+    if (checkindex(door, play.mapdoors, "use_door", "door") && play.mapdoors[door].exists) {
         follow_door_link(play, door);
+    }
     count_encounter_step(play);
 }
 

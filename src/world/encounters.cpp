@@ -63,8 +63,9 @@ void reset_encounter_countdown(PlayState& play) {
 
 void count_encounter_step(PlayState& play) {
     if (needf != 0) return;
-    if (const int set = current_formation_set(); set != none && set_exists(play, set))
+    if (const int set = current_formation_set(); set != none && set_exists(play, set)) {
         play.battlecountdown = larger(play.battlecountdown - play.battlerate[set], 0);
+    }
 }
 
 void meet_random_encounter(PlayState& play) {

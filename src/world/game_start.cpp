@@ -31,8 +31,9 @@ void start_loaded_game(PlayState& play, int slot) {
     }
     play.keeptrail = true;
     play.keepvehicle = true;
-    if (const int script = gen[Gen::LoadGameScript]; script >= 1)
+    if (const int script = gen[Gen::LoadGameScript]; script >= 1) {
         trigger_script(script, "loadgame", {slot == quick_save_slot ? none : slot});
+    }
 }
 
 void discard_game(PlayState& play) {

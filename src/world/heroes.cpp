@@ -32,16 +32,18 @@ void push_npc(NPCInst& placed, Direction direction) {
     const auto pushability = static_cast<Pushability>(npctype[placed.kind][NPCField::Pushability]);
     if (placed.walking() || !gives_way(pushability, direction)) return;
     npc_mover(placed).start_step(direction);
-    if (!gameoption(GameOption::PushIgnoresNPCs) && bumps_into_npc(placed))
+    if (!gameoption(GameOption::PushIgnoresNPCs) && bumps_into_npc(placed)) {
         npc_mover(placed).stop();
+    }
 }
 
 void stop_at_npcs(PlayState& play, int rank) {
     const Mover hero = hero_mover(rank);
     for (int instance = 0; instance < max_npcs; ++instance) {
         NPCInst& placed = npc[instance];
-        if (!placed.visible() || !obstructs(placed) || !same_tile(npc_mover(placed), hero))
+        if (!placed.visible() || !obstructs(placed) || !same_tile(npc_mover(placed), hero)) {
             continue;
+        }
         hero.stop();
         push_npc(placed, traildir[heropoint(rank)]);
         if (rank == 0 && touches_leader(placed)) use_npc(play, UseCause::Touch, instance);
@@ -125,8 +127,9 @@ void arrive_on_tile(PlayState& play, bool walked_there) {
 // The points of a gap close up by a quarter of it each, so the last meets the next hero.
 void respace_gap(std::array<int, trail_points>& coordinates, int first) {
     const int gap = coordinates[first + trail_spacing] - coordinates[first];
-    for (int point = first + 1; point < first + trail_spacing; ++point)
+    for (int point = first + 1; point < first + trail_spacing; ++point) {
         coordinates[point] = roundint(coordinates[point - 1] + gap / 4.0L);
+    }
 }
 
 }  // namespace

@@ -67,8 +67,9 @@ void check_onkey_script() {
 }
 
 void consult_debugger(PlayState& play) {
-    if (play.debugmode >= debug_mode::interactive)
+    if (play.debugmode >= debug_mode::interactive) {
         debugger_should_stop(play.debugmode, StopPoint::BeforeTick);
+    }
 }
 
 bool player_is_free() {
@@ -81,8 +82,9 @@ void open_main_menu() {
 }
 
 void open_main_menu_on_cancel() {
-    if (pressed(Control::Cancel) && player_is_free() && !ride.riding && main_menu_allowed())
+    if (pressed(Control::Cancel) && player_is_free() && !ride.riding && main_menu_allowed()) {
         open_main_menu();
+    }
 }
 
 void control_leader(PlayState& play) {
@@ -103,8 +105,9 @@ void control_leader(PlayState& play) {
 }
 
 void advance_text_box_on_use(PlayState& play) {
-    if (pressed(Control::Use) && boxshown == box_complete && !suspended(Suspend::BoxAdvance))
+    if (pressed(Control::Use) && boxshown == box_complete && !suspended(Suspend::BoxAdvance)) {
         advance_text_box(play);
+    }
 }
 
 void ride_vehicle(PlayState& play) {

@@ -51,8 +51,9 @@ void draw_map(PlayState& play) {
     draw_upper_layer(2);
     if (overhead) draw_ground(Overhead::Only);
     steptileanims(layertileset);
-    if (std::exchange(play.harmflash, false))
+    if (std::exchange(play.harmflash, false)) {
         fillrect(0, 0, page_width, page_height, gmap[MapField::HarmFlash], drawpage);
+    }
 }
 
 void draw_map_title(PlayState& play) {
@@ -65,8 +66,9 @@ void draw_map_title(PlayState& play) {
 }
 
 void draw_menus() {
-    for (int slot = 0; slot <= menutop(); ++slot)
+    for (int slot = 0; slot <= menutop(); ++slot) {
         render_menu(menustack[slot], menustate[slot], drawpage);
+    }
 }
 
 void draw_string_slots() {

@@ -99,8 +99,9 @@ void use_npc(PlayState& play, UseCause cause, int instance) {
 void end_talk() {
     if (talknpc != none && talkdir && npc[talknpc].visible()) {
         NPCInst& placed = npc[talknpc];
-        if (npctype[placed.kind][NPCField::Facing] == ordinal(Facing::FaceHeroAndBack))
+        if (npctype[placed.kind][NPCField::Facing] == ordinal(Facing::FaceHeroAndBack)) {
             placed.direction = *talkdir;
+        }
     }
     talknpc = none;
 }

@@ -26,10 +26,11 @@ namespace quendral {
 namespace {
 
 void show_loading(bool over_browser) {
-    if (over_browser)
+    if (over_browser) {
         drawstylebox(4, 3, 312, 14, 0, viewpage);
-    else
+    } else {
         setpalette(masterpal);
+    }
     printcentered("Loading...", 160, 6, uicolors[Ui::Text], viewpage);
     presentpage(viewpage);
 }
@@ -57,8 +58,9 @@ void open_game(PlayState& play) {
     versioncheck(gen[Gen::FormatVersion]);
     setfont(font);
 
-    for (int set = 0; set < std::ssize(play.battlerate); ++set)
+    for (int set = 0; set < std::ssize(play.battlerate); ++set) {
         play.battlerate[set] = LoadFormationSet(set).rate;
+    }
     // The first map sets the automatic tags, which must not be those of the game played before.
     buildtagtables();
 

@@ -74,8 +74,9 @@ void settle_party(PlayState& play) {
 
 void start_map_script(const PlayState& play) {
     if (play.battledone) {
-        if (const int script = gmap[MapField::AfterBattleScript]; script >= 1)
+        if (const int script = gmap[MapField::AfterBattleScript]; script >= 1) {
             trigger_script(script, "afterbattle", {play.battleresult});
+        }
     } else if (const int script = gmap[MapField::AutorunScript]; script >= 1) {
         trigger_script(script, "map", {gmap[MapField::AutorunArgument]});
     }
@@ -100,8 +101,9 @@ void prepare_map(PlayState& play) {
     play.leftmap = map;
 
     LoadMapState(map, {MapPart::General}, StateKind::Map, map);
-    if (!suspended(Suspend::MapMusic))
+    if (!suspended(Suspend::MapMusic)) {
         play_map_music(play, play.battledone && gmap[MapField::Song] == music_goes_on);
+    }
     play.maptitle = mapname(map);
     load_kept_or_fresh(map, tile_parts);
     if (play.battledone) {

@@ -57,8 +57,9 @@ void draw_frame(const BoxLook& look) {
 void reveal_lines(const BoxLook& look) {
     const int color = look.text_color > 0 ? look.text_color : uicolors[Ui::Text];
     const int newest = box_lines - boxshown;
-    for (int line = 0; line <= newest; ++line)
+    for (int line = 0; line <= newest; ++line) {
         printoutlined(shownbox.lines[line], 7, 8 + 4 * look.position + 10 * line, color, drawpage);
+    }
     if (boxshown == box_complete) return;
     --boxshown;
     if (!trimblanks(shownbox.lines[newest]).empty()) playgamesound(Gen::BoxLineSound);
@@ -70,8 +71,9 @@ void draw_choices(const BoxLook& look) {
     const int top = below_box > 160 ? 20 : below_box;
     const int longest = larger(textlength(choices[0]), textlength(choices[1]));
     centerbox(160, top + 12, 10 + char_width * longest, 24, look.style + 1, drawpage);
-    for (int i = 0; i < std::ssize(choices); ++i)
+    for (int i = 0; i < std::ssize(choices); ++i) {
         printcentered(choices[i], 160, top + 2 + 10 * i, rowcolor(i == boxcursor, blink), drawpage);
+    }
 }
 
 }  // namespace

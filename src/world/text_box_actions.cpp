@@ -73,8 +73,9 @@ void shop_or_rest(PlayState& play, int value) {
 
 void apply_box_hero_changes(const BoxActions& actions) {
     const int joining = actions.hero.value;
-    if (const int slot = partyfindempty(0, last_party_slot); joining > 0 && slot != none)
+    if (const int slot = partyfindempty(0, last_party_slot); joining > 0 && slot != none) {
         partyaddhero(named(joining), slot);
+    }
     if (joining < 0) partyremovehero(named(joining));
     load_party_sprites();
     if (actions.hero_swap > 0) partyswapin(named(actions.hero_swap));

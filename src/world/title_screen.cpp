@@ -44,8 +44,9 @@ bool title_screen() {
     for (int frames_to_fade = 2;; dowait()) {
         begin_frame(PlayTime::Stands);
         if (pressed(Control::Cancel)) return false;
-        if (pressed(Control::Use) || anykeypressed(Key::Digit1, Key::F12) || joystick_chosen())
+        if (pressed(Control::Use) || anykeypressed(Key::Digit1, Key::F12) || joystick_chosen()) {
             return true;
+        }
 
         flippages();
         copypage(map_backdrop_page, drawpage);

@@ -103,8 +103,9 @@ void sink() {
 void try_dismount() {
     ride.phase.clear(RidePhase::DismountTest);
     Point tile = tile_of(leader_position());
-    if (has(VehicleFlag::StepOffAhead) && has(VehicleFlag::WalkToTileAhead))
+    if (has(VehicleFlag::StepOffAhead) && has(VehicleFlag::WalkToTileAhead)) {
         tile = step_position(tile, traildir[0], 1);
+    }
     if (maptiles.contains(tile.x, tile.y) &&
         vehicle_terrain_allows(ride.vehicle.dismount_to, passability(tile), true)) {
         collapse_trail();
@@ -117,8 +118,9 @@ void try_dismount() {
 }
 
 void end_ride(PlayState& play) {
-    if (has(VehicleFlag::StepOffAhead) && !has(VehicleFlag::WalkToTileAhead))
+    if (has(VehicleFlag::StepOffAhead) && !has(VehicleFlag::WalkToTileAhead)) {
         hero_mover(0).start_step(traildir[0]);
+    }
     settag(ride.vehicle.riding_tag, false);
     herospeed[0] = storedspeed(ride.walking_speed);
     ride = {};
@@ -154,8 +156,9 @@ void handle_buttons(VehicleRequest& request) {
 void mount_vehicle(int vehicle, int instance) {
     if (!checkrange(vehicle, 0, gen[Gen::LastVehicle], "use_npc", "vehicle")) return;
     const VehicleDef def = LoadVehicleDef(vehicle);
-    if (!vehicle_terrain_allows(def.mount_from, passability(tile_of(leader_position())), true))
+    if (!vehicle_terrain_allows(def.mount_from, passability(tile_of(leader_position())), true)) {
         return;
+    }
     ride = {.riding = true,
             .npc = instance,
             .phase = {RidePhase::Boarding},
@@ -176,8 +179,9 @@ VehicleRequest update_vehicle(PlayState& play) {
     if (ride.phase.has(RidePhase::Sinking)) sink();
     if (ride.phase.has(RidePhase::DismountTest)) try_dismount();
     if (ride.phase.has(RidePhase::Leaving)) return leave(play);
-    if (ride.phase.has(RidePhase::WalkingAshore) && gather_party(ride.shore))
+    if (ride.phase.has(RidePhase::WalkingAshore) && gather_party(ride.shore)) {
         request = finish_gathering(RidePhase::WalkingAshore);
+    }
     handle_buttons(request);
     return request;
 }

@@ -258,8 +258,9 @@ std::string fight_random_battle(int seed) {
     EXPECT_EQ(pop16(), earlier_word);
     flushspritecache();
     EXPECT_THAT(log_lines(), Not(Contains(AnyOf(HasSubstr("leaked"), HasSubstr("underflow")))));
-    for (const TempPage& spare : std::array<TempPage, 3>{})
+    for (const TempPage& spare : std::array<TempPage, 3>{}) {
         EXPECT_GE(spare.page(), permanent_pages);
+    }
     if (won) return "won";
     if (fatal) return "lost";
     return frame < frames_of_play ? "fled" : "stopped";

@@ -111,8 +111,9 @@ TEST_F(Shops, NothingOpensWithoutServicesOffersOrARowOfStock) {
     game.shops[100].def.services = {ShopService::Inn};
     game.shops[1].def.services = {ShopService::Hire};
     start();
-    for (int shop : {0, 1, 100, -1})
+    for (int shop : {0, 1, 100, -1}) {
         EXPECT_TRUE(Driver([&] { shop_screen(open->play, shop); }).finished()) << shop;
+    }
     EXPECT_THAT(log_lines(),
                 ElementsAre("shop_screen: invalid shop 100", "shop_screen: invalid shop -1"));
 }
@@ -283,8 +284,9 @@ TEST_F(Shops, OnlyThoseWhoCanWearAnItemShowOff) {
 }
 
 TEST_F(Shops, ALongListScrollsWithTheCursor) {
-    for (char letter = 'A'; letter <= 'T'; ++letter)
+    for (char letter = 'A'; letter <= 'T'; ++letter) {
         offers.add({.name = std::string("Ware ") + letter, .id = ore, .initial_stock = 1});
+    }
     offers[1].initial_stock = 0;
     Driver& d = enter({ShopService::Buy});
     d.tap(Key::Down, 16);

@@ -42,8 +42,9 @@ void Play::walk(Direction direction, int tiles) {
 }
 
 void Play::dismiss_box() {
-    if (!step_until([] { return boxshown == box_complete; }, 100))
+    if (!step_until([] { return boxshown == box_complete; }, 100)) {
         throw std::runtime_error("no text box to dismiss");
+    }
     use();
 }
 

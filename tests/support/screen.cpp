@@ -131,8 +131,9 @@ void write_screen_bmp(const std::string& path) {
     constexpr int one_plane_of_32_bits = 32 << 16 | 1;
     file << "BM";
     for (int field : {headers_size + page_width * page_height * 4, 0, headers_size}) put(field);
-    for (int field : {40, page_width, -page_height, one_plane_of_32_bits, 0, 0, 0, 0, 0, 0})
+    for (int field : {40, page_width, -page_height, one_plane_of_32_bits, 0, 0, 0, 0, 0, 0}) {
         put(field);
+    }
     for (std::uint8_t index : screen()) put(headless::window().palette[index]);
 }
 

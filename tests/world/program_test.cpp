@@ -42,8 +42,9 @@ protected:
 };
 
 TEST_F(ChoosingAGame, FirstUsableArgumentWinsButAFolderEndsTheSearch) {
-    for (const char* name : {"notes.txt", "Quest.RPG", "other.rpg", "empty/x"})
+    for (const char* name : {"notes.txt", "Quest.RPG", "other.rpg", "empty/x"}) {
         write_text(name, "");
+    }
     EXPECT_EQ(given_game({"notes.txt", "gone.rpg", "Quest.RPG", "other.rpg"}),
               sandbox.path("Quest.RPG"));
     EXPECT_EQ(savefile, sandbox.path("Quest.sav"));

@@ -174,8 +174,9 @@ TEST(Heroes, PlainWalkingOpensNoFile) {
     game.maps[0].add_npc(10, 5)[NPCField::TextBox] = game.boxes.add({});
     Play play(game);
     const int watcher = inotify_init1(IN_NONBLOCK);
-    for (const std::string& folder : {playdir, tempdir, play.sandbox.path()})
+    for (const std::string& folder : {playdir, tempdir, play.sandbox.path()}) {
         ASSERT_GE(inotify_add_watch(watcher, folder.c_str(), IN_OPEN), 0);
+    }
     std::array<char, 4096> events{};
 
     play.walk(Right, 4);

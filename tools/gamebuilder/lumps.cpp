@@ -55,8 +55,9 @@ GeneralData with_counts(const Game& game) {
         if (general[word] == 0) general[word] = larger(value, 0);
     };
     fill(Gen::LastMap, game.maps.last());
-    for (const SpriteType type : enumerators<SpriteType, sprite_type_count>())
+    for (const SpriteType type : enumerators<SpriteType, sprite_type_count>()) {
         fill(nth(Gen::LastHeroPicture, ordinal(type)), game.pictures[type].last());
+    }
     fill(Gen::LastTileset, game.tilesets.last());
     fill(Gen::LastAttack, game.attacks.last());
     fill(Gen::LastHero, game.heroes.last());
@@ -88,8 +89,9 @@ void add_general(Lumps& lumps, const Game& game) {
     lumps[".gen"] =
         bsaveimage(sized(wordstobytes(with_counts(game).values), 2 * stored_general_words));
     lumps["fixbits.bin"] = word_bytes({all_fixes});
-    for (const RecordKind kind : enumerators<RecordKind, record_kind_count>())
+    for (const RecordKind kind : enumerators<RecordKind, record_kind_count>()) {
         append(lumps["binsize.bin"], word_bytes({newrecsize(kind)}));
+    }
 }
 
 // The first elements of a fixed array; the rest stay blank.
@@ -127,8 +129,9 @@ void add_shop(Lumps& lumps, const Game::Shop& shop) {
     ShopDef def = shop.def;
     if (def.last_offer == 0) def.last_offer = larger(shop.offers.last(), 0);
     append(lumps[".sho"], record_image(def, shop_words));
-    for (const ShopStuff& offer : padded<ShopOffers>(shop.offers))
+    for (const ShopStuff& offer : padded<ShopOffers>(shop.offers)) {
         append(lumps[".stf"], record_image(offer, offer_words));
+    }
 }
 
 void add_records(Lumps& lumps, const Game& game) {
@@ -170,10 +173,13 @@ Bytes tileset_image(const Game::Tileset& tileset) {
 // Column by column, two pixels to a byte with the upper one in the high half.
 Bytes sprite_image(const Game::SpritePainter& paint, const SpriteShape& shape) {
     Bytes bytes;
-    for (int frame = 0; frame < shape.frames; ++frame)
-        for (int x = 0; x < shape.width; ++x)
-            for (int y = 0; y < shape.height; y += 2)
+    for (int frame = 0; frame < shape.frames; ++frame) {
+        for (int x = 0; x < shape.width; ++x) {
+            for (int y = 0; y < shape.height; y += 2) {
                 bytes.push_back((paint(frame, x, y) & 15) << 4 | (paint(frame, x, y + 1) & 15));
+            }
+        }
+    }
     return bytes;
 }
 
@@ -203,8 +209,9 @@ void add_palettes(Lumps& lumps, const Game& game) {
     Bytes& masters = lumps["palettes.bin"] = word_bytes({header_bytes, record_bytes});
     Table<UIColorTable> ui_colors = game.ui_colors;
     for (int n = 0; n < game.master_palettes.size(); ++n) {
-        for (const PaletteEntry& color : game.master_palettes[n])
+        for (const PaletteEntry& color : game.master_palettes[n]) {
             append(masters, Bytes{color.red, color.green, color.blue});
+        }
         append(lumps["uicolors.bin"], wordstobytes(ui_colors[n].values));
     }
 }
@@ -215,8 +222,9 @@ Bytes add_audio(Lumps& lumps, const Table<Game::Audio>& table, std::string_view 
     for (int n = 0; n < table.size(); ++n) {
         const Game::Audio& audio = table[n];
         append(names, counted_text(audio.name, words));
-        if (!audio.contents.empty())
+        if (!audio.contents.empty()) {
             lumps[fmt::format("{}{}{}", stem, n, audio.extension)] = audio.contents;
+        }
     }
     return names;
 }
@@ -246,8 +254,9 @@ void add_scripts(Lumps& lumps, const Game& game) {
         if (!script.name.empty()) append(lumps["plotscr.lst"], script_name_record(id, script.name));
     }
     if (!package.empty()) lumps[".vkp"] = archive_image(package);
-    for (const Game::Trigger& trigger : game.triggers)
+    for (const Game::Trigger& trigger : game.triggers) {
         append(lumps["lookup1.bin"], script_name_record(trigger.script, trigger.name));
+    }
 }
 
 }  // namespace
@@ -268,8 +277,9 @@ Lumps build_lumps(const Game& game) {
     for (const auto& [name, contents] : game.raw_lumps) lumps[name] = contents;
     Lumps named;
     for (auto& [name, contents] : lumps) {
-        if (!game.omitted_lumps.contains(name))
+        if (!game.omitted_lumps.contains(name)) {
             named[name.starts_with('.') ? game.archinym + name : name] = std::move(contents);
+        }
     }
     return named;
 }

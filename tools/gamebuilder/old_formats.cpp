@@ -13,8 +13,9 @@ constexpr int palette_header_version = 5;
 
 void shorten_records(Bytes& lump, RecordKind kind) {
     Bytes shortened;
-    for (std::size_t start = 0; start < lump.size(); start += newrecsize(kind))
+    for (std::size_t start = 0; start < lump.size(); start += newrecsize(kind)) {
         append(shortened, std::span(lump).subspan(start, oldrecsize(kind)));
+    }
     lump = shortened;
 }
 
@@ -34,8 +35,9 @@ Bytes old_palettes(const Table<Palette16>& palettes) {
 Bytes old_song_names(const Table<Game::Audio>& songs) {
     constexpr int stored_songs = 100;
     std::string text;
-    for (int n = 0; n < stored_songs; ++n)
+    for (int n = 0; n < stored_songs; ++n) {
         text += fmt::format("\"{}\"\r\n", n < songs.size() ? songs[n].name : "");
+    }
     return text_bytes(text);
 }
 
@@ -57,8 +59,9 @@ void use_old_map_lumps(Lumps& lumps, const Game& game) {
 void convert_to_old_format(Lumps& lumps, const Game& game) {
     for (const char* later :
          {"binsize.bin", "fixbits.bin", "attack.bin", "songdata.bin", "sfxdata.bin", "palettes.bin",
-          "uicolors.bin", "menus.bin", "menuitem.bin"})
+          "uicolors.bin", "menus.bin", "menuitem.bin"}) {
         lumps.erase(later);
+    }
     shorten_records(lumps[".map"], RecordKind::Map);
     shorten_records(lumps[".stf"], RecordKind::ShopOffer);
     lumps[".mas"] = old_master_palette(game.master_palettes[0]);

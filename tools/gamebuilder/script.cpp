@@ -45,8 +45,9 @@ void emit(const Node& node, Output& out) {
     out.code.push_back(ordinal(node.kind));
     out.code.push_back(node.literal ? add_string(out.strings, *node.literal) : node.value);
     if (node.kind == StatementKind::Number || node.kind == StatementKind::Global ||
-        node.kind == StatementKind::Local)
+        node.kind == StatementKind::Local) {
         return;
+    }
 
     out.code.push_back(static_cast<int>(node.arguments.size()));
     std::size_t slot = out.code.size();
@@ -58,8 +59,9 @@ void emit(const Node& node, Output& out) {
 }
 
 Bytes narrow_code(const Output& out) {
-    if (!out.strings.empty() || !std::ranges::all_of(out.code, std::in_range<std::int16_t, int>))
+    if (!out.strings.empty() || !std::ranges::all_of(out.code, std::in_range<std::int16_t, int>)) {
         throw std::invalid_argument("the script needs 32-bit code");
+    }
     return wordstobytes(out.code);
 }
 

@@ -124,8 +124,9 @@ Bytes string_lump(const std::map<int, std::string>& strings) {
     int next = 0;
     for (const char* name : short_names) store(lump, next++, name);
     const int last = strings.empty() ? 0 : strings.rbegin()->first;
-    for (const Caption& known : captions)
+    for (const Caption& known : captions) {
         if (known.index < last) store(lump, known.index, known.fallback);
+    }
     for (const auto& [index, text] : strings) store(lump, index, text);
     return lump;
 }

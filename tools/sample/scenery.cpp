@@ -111,8 +111,9 @@ Color path_color(const Scene& scene, int x, int y) {
 
 Color shore_color(const Scene& scene, int x, int y) {
     const double depth = scene.plan.ragged_depth(waters, x, y);
-    if (depth < 1)
+    if (depth < 1) {
         return (scene.plan.is_near(":", x, y) ? dirt() : scene.materials.ground).at(x, y);
+    }
     if (depth < 3.5) return shade(scene.materials.bank, depth < 2.5 ? 5 : 3);
     if (depth < 4.5) return shade(Water, scene.materials.water_level + 3);
     const bool shallow = dither((8 - depth) / 3, x, y);

@@ -45,8 +45,9 @@ void switch_screen_mode() {
 }
 
 void read_keyboard() {
-    for (std::size_t i = 0; i < key_roles.size(); ++i)
+    for (std::size_t i = 0; i < key_roles.size(); ++i) {
         control[key_roles[i]] |= readkey(controlkey[i]);
+    }
     if (keydown(Key::Ctrl) && keypressed(controlkey[calibration_key]) && !joystickenabled()) {
         calibratejoystick();
         probejoysticks();

@@ -23,10 +23,11 @@ BoxColors centered_style_colors(int style) {
 }
 
 void fill_box(int x, int y, int width, int height, int color, int page, bool checkered) {
-    if (checkered)
+    if (checkered) {
         fillrectcheckered(x, y, width, height, color, page);
-    else
+    } else {
         fillrect(x, y, width, height, color, page);
+    }
 }
 
 void draw_centered_box(int x, int y, int width, int height, int style, int page, bool checkered) {
@@ -57,8 +58,9 @@ void printcentered(std::string_view text, int center_x, int y, int color, int pa
 }
 
 void centerbox(int x, int y, int width, int height, int style, int page) {
-    if (!inrange(style, 0, last_centered_style))
+    if (!inrange(style, 0, last_centered_style)) {
         logdebug("Warning: invalid box style {} in centerbox", style);
+    }
     draw_centered_box(x, y, width, height, style, page, false);
 }
 

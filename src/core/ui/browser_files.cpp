@@ -70,8 +70,9 @@ Verdict examine_bam(const std::string& path) {
 
 Verdict examine_mas(const std::string& path) {
     if (file_starts_with(path, own_palette_header)) return {true, "MAS format"};
-    if (file_starts_with(path, outside_palette_header))
+    if (file_starts_with(path, outside_palette_header)) {
         return {true, "MAS format (outside editor)"};
+    }
     return {false, "Not a valid MAS file"};
 }
 

@@ -21,8 +21,9 @@ void logdebug(std::string_view line) {
     if (bytes_logged > most_bytes_per_run) return;
     std::string text = std::string(line) + "\r\n";
     bytes_logged += text.size();
-    if (bytes_logged > most_bytes_per_run)
+    if (bytes_logged > most_bytes_per_run) {
         text = "too much to log: no more is written in this run\r\n";
+    }
 
     // The current folder may have come with a game, so a link or a pipe there is not written to.
     constexpr int flags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;

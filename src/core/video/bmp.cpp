@@ -114,8 +114,9 @@ struct Canvas {
 void readbmp4raw(Bmp& bmp, const Canvas& canvas) {
     for (int row = 0; row < canvas.height; ++row) {
         const Bytes bytes = read_row(bmp, row, canvas.width);
-        for (int column = 0; column < 2 * std::ssize(bytes); ++column)
+        for (int column = 0; column < 2 * std::ssize(bytes); ++column) {
             canvas.put(column, row, nibble(bytes[column / 2], column));
+        }
     }
 }
 
@@ -141,8 +142,9 @@ void readbmp4rle(Bmp& bmp, const Canvas& canvas) {
             column += pair[0];
             row -= pair[1];
         } else {  // that many pixels as they are, padded to whole pairs of bytes
-            for (int i = 0; i < value && (i % 4 != 0 || next_pair()); ++i)
+            for (int i = 0; i < value && (i % 4 != 0 || next_pair()); ++i) {
                 canvas.put(column++, row, nibble(pair[i / 2 % 2], i));
+            }
         }
     }
 }
@@ -178,8 +180,9 @@ bool savepagebmp(const std::string& path, int page, const MasterPalette& palette
     };
     Bytes bytes(headers_size);
     for (const auto& [where, value] : headers) put_field(bytes, where, value);
-    for (const PaletteEntry& color : palette)
+    for (const PaletteEntry& color : palette) {
         bytes.insert(bytes.end(), {color.blue, color.green, color.red, 0});
+    }
     for (int y = page_height - 1; y >= 0; --y) {
         const auto row = std::span(videopage(page)).subspan(pixelindex(0, y), page_width);
         bytes.insert(bytes.end(), row.begin(), row.end());
@@ -197,8 +200,9 @@ void clearbmpcolorcounts(const std::string& path) {
 
 void loadbmp(const MasterPalette& palette, const std::string& path, int page) {
     Bmp bmp = open_bmp(path);
-    if ((bmp.info.depth != 8 && bmp.info.depth != 24) || bmp.info.compression != uncompressed)
+    if ((bmp.info.depth != 8 && bmp.info.depth != 24) || bmp.info.compression != uncompressed) {
         return;
+    }
     VideoPage& pixels = selectpage(page);
     const int pixel_size = bmp.info.depth / 8;
     for (int y = 0; y < smaller(bmp.info.height, page_height); ++y) {
@@ -228,8 +232,9 @@ void loadbmppalette(const std::string& path, MasterPalette& palette) {
     if (bmp.info.depth != 24 || bmp.info.width != side || bmp.info.height != side) return;
     for (int y = 0; y < side; ++y) {
         const Bytes row = read_row(bmp, y, side);
-        for (int x = 0; x < std::ssize(row) / pixel_size; ++x)
+        for (int x = 0; x < std::ssize(row) / pixel_size; ++x) {
             palette[y * side + x] = color_at(row, x * pixel_size);
+        }
     }
 }
 
@@ -253,12 +258,13 @@ void convertbmppalette(const std::string& path, const MasterPalette& master, Wor
         const auto word = static_cast<std::size_t>(start) + (depth == 8 ? i : byte / 2);
         if (word >= words.size()) return;
         const int index = nearest(master, colors[i]);
-        if (depth == 8)
+        if (depth == 8) {
             words[word] = index;
-        else if (byte % 2 == 0)
+        } else if (byte % 2 == 0) {
             words[word] = (words[word] & 0xFF00) | index;
-        else
+        } else {
             words[word] = (words[word] & 0xFF) | index << 8;
+        }
     }
 }
 

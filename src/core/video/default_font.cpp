@@ -230,8 +230,9 @@ void add_row(Font8x8& target, int first_code, int row, std::string_view art) {
 void loaddefaultfont(Font8x8& target) {
     target.fill(0);
     for (const Strip& strip : strips) {
-        for (int row = 0; row < char_height; ++row)
+        for (int row = 0; row < char_height; ++row) {
             add_row(target, strip.first_code, row, strip.rows[row]);
+        }
     }
 }
 

@@ -72,8 +72,9 @@ void fillrectcheckered(int x, int y, int width, int height, int color, int page)
     VideoPage& pixels = selectpage(page);
     const PageArea area = cliparea(x, y, width, height);
     for (int row = 0; row < area.height; ++row) {
-        for (int column = (area.height - row) % 2; column < area.width; column += 2)
+        for (int column = (area.height - row) % 2; column < area.width; column += 2) {
             pixels[pixelindex(area.x + column, area.y + row)] = color;
+        }
     }
 }
 
@@ -112,8 +113,9 @@ void drawline(int x1, int y1, int x2, int y2, int color, int page) {
         const int last = run == across.length
                              ? along.length
                              : ((2 * run + 1) * along.length - 1) / (2 * across.length);
-        for (; position <= last; ++position)
+        for (; position <= last; ++position) {
             pixels[pixelindex(x1, y1) + position * along.step + run * across.step] = color;
+        }
     }
 }
 

@@ -19,10 +19,11 @@ int glyph_column(unsigned char code, int column) {
 
 void draw_column(VideoPage& pixels, int bits, int x, int y) {
     for (int row = larger(0, -y); row < smaller(char_height, page_height - y); ++row) {
-        if ((bits >> row & 1) != 0)
+        if ((bits >> row & 1) != 0) {
             pixels[pixelindex(x, y + row)] = text_foreground;
-        else if (text_background > 0)
+        } else if (text_background > 0) {
             pixels[pixelindex(x, y + row)] = text_background;
+        }
     }
 }
 

@@ -31,15 +31,17 @@ void loadpage(const std::string& path, int n, int page) {
         pixels.fill(0);
         return;
     }
-    for (int pixel = 0; pixel < picture_size; ++pixel)
+    for (int pixel = 0; pixel < picture_size; ++pixel) {
         pixels[pixel] = stored[stored_position(pixel)];
+    }
 }
 
 void storepage(const std::string& path, int n, int page) {
     const VideoPage& pixels = selectpage(page);
     Bytes stored(picture_size);
-    for (int pixel = 0; pixel < picture_size; ++pixel)
+    for (int pixel = 0; pixel < picture_size; ++pixel) {
         stored[stored_position(pixel)] = pixels[pixel];
+    }
 
     File file = File::open_update(path);
     file.seek(std::int64_t{n} * picture_size);

@@ -53,10 +53,11 @@ void cachesprite(const std::string& key, const SpriteSetRef& set) {
     uncachesprite(key);
     const auto free_slot =
         std::ranges::find_if(spritecache, [](const auto& slot) { return slot.set.expired(); });
-    if (free_slot == spritecache.end())
+    if (free_slot == spritecache.end()) {
         spritecache.push_back({key, set});
-    else
+    } else {
         *free_slot = {key, set};
+    }
 }
 
 void uncachesprite(const std::string& key) {
@@ -95,8 +96,9 @@ void reportbadframe(const SpriteSetRef& set) {
 
 void flushspritecache() {
     for (const auto& [key, set] : spritecache) {
-        if (!set.expired())
+        if (!set.expired()) {
             logdebug("warning: leaked sprite: {} with {} references", key, set.use_count());
+        }
     }
     spritecache.clear();
 }

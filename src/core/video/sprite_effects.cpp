@@ -9,8 +9,9 @@ namespace quendral {
 namespace {
 
 void mirror_rows(std::vector<std::uint8_t>& plane, int width) {
-    for (auto row = plane.begin(); width > 0 && plane.end() - row >= width; row += width)
+    for (auto row = plane.begin(); width > 0 && plane.end() - row >= width; row += width) {
         std::reverse(row, row + width);
+    }
 }
 
 int round_into(long double value, int low, int high) {
@@ -25,8 +26,9 @@ void dissolve_random_pixels(SpriteFrame& frame, long double total, int tick) {
         round_into(frame.width / total * tick, 0, frame.width * most_rounds_per_column);
     std::mt19937 generator(1);
     for (int round = 0; round < rounds; ++round) {
-        for (int row = 0; row < frame.height; ++row)
+        for (int row = 0; row < frame.height; ++row) {
             frame.mask[row * frame.width + generator() % frame.width] = mask_clear;
+        }
     }
 }
 

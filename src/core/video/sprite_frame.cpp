@@ -34,8 +34,9 @@ bool is_drawable(const SpriteFrame& frame) {
 template <class Word>
 Word through(const Palette16& palette, Word pixels) {
     Word colors = 0;
-    for (std::size_t shift = 0; shift < 8 * sizeof(Word); shift += 8)
+    for (std::size_t shift = 0; shift < 8 * sizeof(Word); shift += 8) {
         colors |= Word{palette[(pixels >> shift) % palette.size()]} << shift;
+    }
     return colors;
 }
 
@@ -102,8 +103,9 @@ SpriteFrame unpackframe(std::span<const std::uint8_t> bytes, int width, int heig
     SpriteFrame frame = transparent_frame(width, height);
     std::size_t half = 0;
     for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height && half / 2 < bytes.size(); ++y, ++half)
+        for (int y = 0; y < height && half / 2 < bytes.size(); ++y, ++half) {
             set_pixel(frame, x, y, half % 2 == 0 ? bytes[half / 2] >> 4 : bytes[half / 2] & 0xF);
+        }
     }
     return frame;
 }
@@ -113,8 +115,9 @@ SpriteFrame grabframeimage(int page, int x, int y, int width, int height) {
     SpriteFrame frame = transparent_frame(width, height);
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            if (onpage(x + column, y + row))
+            if (onpage(x + column, y + row)) {
                 set_pixel(frame, column, row, pixels[pixelindex(x + column, y + row)]);
+            }
         }
     }
     return frame;
@@ -155,18 +158,20 @@ void drawframerows(const SpriteFrame& frame, int first_row, int rows, const Pale
 
 void drawframe(const SpriteFrame& frame, const Palette16* palette, int x, int y, int scale,
                bool transparent, int page) {
-    if (scale == 0 || scale == 1)
+    if (scale == 0 || scale == 1) {
         drawframerows(frame, 0, frame.height, palette, x, y, transparent, page);
-    else
+    } else {
         draw_enlarged(frame, palette, x, y, scale, transparent, page);
+    }
 }
 
 void drawframescaled(const SpriteFrame* frame, const Palette16* palette, int x, int y, int scale,
                      bool transparent, int page) {
-    if (frame)
+    if (frame) {
         drawframe(*frame, palette, x, y, scale, transparent, page);
-    else
+    } else {
         logdebug("trying to draw null sprite");
+    }
 }
 
 }  // namespace quendral

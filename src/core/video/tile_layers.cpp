@@ -94,8 +94,9 @@ void drawmaptiles(int scroll_x, int scroll_y, int layer, Overhead mode, const Sp
         int column = floordiv(scroll_x, tile_size);
         for (int x = -floormod(scroll_x, tile_size); x < page_width; x += tile_size, ++column) {
             const int tile = animatedtile(picktile(column, row, layer, mode), tile_animation);
-            if (tile != none)
+            if (tile != none) {
                 drawframerows(frame, tile * tile_size, tile_size, nullptr, x, y, transparent, page);
+            }
         }
     }
     setcliprect();

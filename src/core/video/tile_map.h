@@ -28,8 +28,9 @@ inline int readtilebyte(const TileMap& map, int x, int y, int layer = 0) {
     return map.contains(x, y, layer) ? map.bytes[map.index(x, y, layer)] : 0;
 }
 inline void writetilebyte(TileMap& map, int x, int y, int layer, int value) {
-    if (map.contains(x, y, layer))
+    if (map.contains(x, y, layer)) {
         map.bytes[map.index(x, y, layer)] = static_cast<std::uint8_t>(value);
+    }
 }
 
 // The bits of a passability byte.

@@ -12,10 +12,11 @@ Codec Codec::from_byte(int byte) const {
 }
 
 void Codec::byte(int position, int& value) const {
-    if (writes())
+    if (writes()) {
         writearraybyte(target, origin + position, value & 0xFF);
-    else
+    } else {
         value = readarraybyte(source, origin + position);
+    }
 }
 
 // Byte by byte, since a text box has numbers that straddle its words.
@@ -45,17 +46,19 @@ void Codec::bits(int word, std::span<std::uint16_t> bit_words) const {
 }
 
 void Codec::word_text(int word, std::string& text, int max_length, int skip) const {
-    if (writes())
+    if (writes()) {
         writewordstr(text, target, origin / 2 + word, max_length, skip);
-    else
+    } else {
         text = readwordstr(source, origin / 2 + word, max_length, skip);
+    }
 }
 
 void Codec::byte_text(int word, std::string& text, int max_length) const {
-    if (writes())
+    if (writes()) {
         writebytestr(text, target, origin / 2 + word, max_length);
-    else
+    } else {
         text = readbytestr(source, origin / 2 + word, max_length);
+    }
 }
 
 void Codec::low_byte_text(int word, std::string& text, int max_length) const {
@@ -66,8 +69,9 @@ void Codec::low_byte_text(int word, std::string& text, int max_length) const {
     int length = 0;
     number(word, length);
     text.resize(clampint(length, 0, max_length));
-    for (int i = 0; i < textlength(text); ++i)
+    for (int i = 0; i < textlength(text); ++i) {
         text[i] = static_cast<char>(readarraybyte(source, origin + 2 * (word + 1 + i)));
+    }
 }
 
 void Codec::padded_text(int position, std::string& text, int length) const {

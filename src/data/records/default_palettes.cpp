@@ -64,8 +64,9 @@ PictureUses walker_uses() {
             showfatal(fmt::format("npcstat lump {} is missing", map));
             continue;
         }
-        for (const NPCDef& kind : LoadNPCDefs(path))
+        for (const NPCDef& kind : LoadNPCDefs(path)) {
             uses.push_back({kind[NPCField::Picture], kind[NPCField::Palette]});
+        }
     }
     return uses;
 }
@@ -74,8 +75,9 @@ PictureUses weapon_uses() {
     PictureUses uses;
     for (int n = 0; n <= gen[Gen::LastItem]; ++n) {
         const ItemDef item = loaditemdata(n);
-        if (item.equip_slot == weapon_slot)
+        if (item.equip_slot == weapon_slot) {
             uses.push_back({item.weapon_picture, item.weapon_palette});
+        }
     }
     return uses;
 }
@@ -115,10 +117,11 @@ int defaultpalette(SpriteType type, int picture) {
 void LoadDefaultPals(SpriteType type, std::span<int> palettes) {
     const std::string path = table_file(type);
     const int size = 2 * static_cast<int>(palettes.size());
-    if (isfile(path))
+    if (isfile(path)) {
         std::ranges::copy(readrecord(path, size, 0), palettes.begin());
-    else
+    } else {
         builddefaultpals(type, palettes);
+    }
 }
 
 void SaveDefaultPals(SpriteType type, std::span<const int> palettes) {

@@ -63,15 +63,17 @@ void SaveDoors(const std::string& path, const Doors& doors, int map) {
 }
 
 void LoadMapDoors(int map, Doors& doors) {
-    if (gen[Gen::FormatVersion] >= first_version_with_doors)
+    if (gen[Gen::FormatVersion] >= first_version_with_doors) {
         LoadDoors(lumpfile(".dox"), doors, map);
+    }
 }
 
 void LoadDoorLinks(const std::string& path, DoorLinks& links) {
-    if (isfile(path))
+    if (isfile(path)) {
         decodefields(link_fields, readbsavewords(path, door_links_words), links);
-    else
+    } else {
         logdebug("couldn't load {}", path);
+    }
 }
 
 void SaveDoorLinks(const std::string& path, const DoorLinks& links, bool with_header) {

@@ -40,8 +40,9 @@ StatNames load_stat_names() {
     StatNames names;
     for (const Stat stat : all_stats) names.stats[stat] = read(stat_names[stat]);
     for (int index = first_element_name; std::string & name : names.elements) name = read(index++);
-    for (int index = first_armour_name; std::string & name : names.armour_slots)
+    for (int index = first_armour_name; std::string & name : names.armour_slots) {
         name = read(index++);
+    }
     names.money = read(caption::gold.index);
     return names;
 }

@@ -52,10 +52,11 @@ void encode(const ItemDef& item, Words words) {
 
 ItemDef loaditemdata(int item) {
     std::array<int, item_words> words{};
-    if (!inrange(item, 0, gen[Gen::LastItem]))
+    if (!inrange(item, 0, gen[Gen::LastItem])) {
         logdebug("loaditemdata:{} out of range", item);
-    else if (!loadrecordfile(words, lumpfile(".itm"), item_words, item))
+    } else if (!loadrecordfile(words, lumpfile(".itm"), item_words, item)) {
         logdebug("loaditemdata:{} loadrecord failed", item);
+    }
     return decoded<ItemDef>(words);
 }
 

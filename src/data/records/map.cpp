@@ -14,8 +14,9 @@ void LoadMapDef(MapDef& def, int map) {
     const int stored_words = recsize(RecordKind::Map) / 2;
     std::vector<int> words(def.values.begin(), def.values.end());
     words.resize(larger(stored_words, map_words));
-    if (!loadrecordfile(words, lumpfile(".map"), stored_words, map))
+    if (!loadrecordfile(words, lumpfile(".map"), stored_words, map)) {
         logdebug("LoadMapDef: invalid record: {}", map);
+    }
     std::copy_n(words.begin(), map_words, def.values.begin());
 }
 

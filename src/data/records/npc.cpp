@@ -94,10 +94,11 @@ int getnpcfield(const NPCDef& def, int word) {
 }
 
 void setnpcfield(NPCDef& def, int word, int value) {
-    if (is_field(word))
+    if (is_field(word)) {
         def.values[word] = value;
-    else
+    } else {
         logdebug("Attempt to write NPC data out-of-range. offset={} value={}", word, value);
+    }
 }
 
 int read_npc_int(const NPCDef& def, int word) {
@@ -107,10 +108,11 @@ int read_npc_int(const NPCDef& def, int word) {
 }
 
 void write_npc_int(NPCDef& def, int word, int value) {
-    if (is_field(word))
+    if (is_field(word)) {
         def.values[word] = value;
-    else
+    } else {
         logdebug("write_npc_int: {} is an invalid integer offset", word);
+    }
 }
 
 }  // namespace quendral

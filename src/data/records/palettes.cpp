@@ -40,9 +40,10 @@ Palette16 load_old_palette16(int palette) {
     std::array<int, old_palettes * palette16_size / 2> words{};
     loadbsave(lumpfile(".pal"), words, "16-color palletes missing from " + lumpprefix);
     Palette16 colors{};
-    if (inrange(palette, 0, old_palettes - 1))
+    if (inrange(palette, 0, old_palettes - 1)) {
         std::ranges::copy(readbufstring(words, palette * palette16_size, palette16_size),
                           colors.begin());
+    }
     return colors;
 }
 
@@ -62,8 +63,9 @@ MasterRecord find_master_record(File& file, int n) {
 using Components = std::array<std::uint8_t, master_components>;  // red, green, blue
 
 void set_colors(MasterPalette& palette, const Components& components) {
-    for (std::size_t i = 0; i < palette.size(); ++i)
+    for (std::size_t i = 0; i < palette.size(); ++i) {
         palette[i] = {components[3 * i], components[3 * i + 1], components[3 * i + 2]};
+    }
 }
 
 void load_old_master(MasterPalette& palette) {
@@ -102,8 +104,9 @@ void SavePalette16(const Palette16& colors, int palette) {
     Bytes records(pal_offset(palette) - pal_offset(first));
     records.insert(records.end(), colors.begin(), colors.end());
     patchlump(path, pal_offset(first), records);
-    if (palette > header.last)
+    if (palette > header.last) {
         patchlump(path, 0, wordstobytes(std::array{palette_lump_mark, palette}));
+    }
 }
 
 void LoadMasterPal(MasterPalette& palette, int n) {
@@ -115,10 +118,11 @@ void LoadMasterPal(MasterPalette& palette, int n) {
     const MasterRecord record = find_master_record(file, n);
     Components components{};
     file.seek(record.offset);
-    if (record.usable() && file.read(components) == components.size())
+    if (record.usable() && file.read(components) == components.size()) {
         set_colors(palette, components);
-    else
+    } else {
         logdebug("LoadMasterPal: invalid record: {}", n);
+    }
 }
 
 void SaveMasterPal(const MasterPalette& palette, int n) {
@@ -126,8 +130,9 @@ void SaveMasterPal(const MasterPalette& palette, int n) {
     const MasterRecord record = find_master_record(file, n);
     if (!record.usable()) return;
     Bytes bytes;
-    for (const PaletteEntry& color : palette)
+    for (const PaletteEntry& color : palette) {
         bytes.insert(bytes.end(), {color.red, color.green, color.blue});
+    }
     bytes.resize(record.size);
     patchlump(playfile(master_lump), record.offset, bytes);
 }

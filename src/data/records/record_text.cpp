@@ -32,8 +32,9 @@ int readarraybyte(ConstWords words, int n) {
 }
 
 void writearraybyte(Words words, int n, int value) {
-    if (!inrange(value, 0, 0xFF))
+    if (!inrange(value, 0, 0xFF)) {
         logdebug("Warning: {} is not an 8-bit number. Discarding bits: {}", value, value & ~0xFF);
+    }
     const int index = floordiv(n, 2);
     const int shift = 8 * floormod(n, 2);
     const int other_byte = word_at(words, index) & ~(0xFF << shift);
@@ -47,16 +48,18 @@ int readbitflag(ConstWords words, int word, int bit) {
 std::string readbytestr(ConstWords words, int offset, int max_length) {
     const int length = clampint(word_at(words, offset), 0, max_length);
     std::string text;
-    for (int i = 0; i < length; ++i)
+    for (int i = 0; i < length; ++i) {
         text += static_cast<char>(readarraybyte(words, 2 * (offset + 1) + i));
+    }
     return text;
 }
 
 void writebytestr(std::string_view text, Words words, int offset, int max_length) {
     text = text.substr(0, max_length);
     put_word(words, offset, textlength(text));
-    for (int i = 0; i < max_length + max_length % 2; ++i)
+    for (int i = 0; i < max_length + max_length % 2; ++i) {
         writearraybyte(words, 2 * (offset + 1) + i, code_at(text, i));
+    }
 }
 
 std::string readwordstr(ConstWords words, int offset, int max_length, int skip) {
@@ -76,8 +79,9 @@ void writewordstr(std::string_view text, Words words, int offset, int max_length
 
 std::string readintstrat(ConstWords ints, int index) {
     std::string text;
-    for (int i = 0; i < word_at(ints, index) && holds(ints, index + 1 + i / 4); ++i)
+    for (int i = 0; i < word_at(ints, index) && holds(ints, index + 1 + i / 4); ++i) {
         text += static_cast<char>(ints[index + 1 + i / 4] >> 8 * (i % 4));
+    }
     return text;
 }
 

@@ -32,10 +32,11 @@ void offer_fields(Codec codec, ShopStuff& offer) {
     codec.number(23, offer.sell_tag);
     codec.number(24, offer.price);
     items(25, 30, offer.trade_ins[0]);
-    if (offer.kind == OfferKind::Hero)
+    if (offer.kind == OfferKind::Hero) {
         codec.number(26, offer.hire_level);
-    else
+    } else {
         codec.number(26, offer.sell_kind);
+    }
     codec.number(27, offer.sell_price);
     items(28, 29, offer.sold_for);
     items(31, 32, offer.trade_ins[1]);
@@ -63,8 +64,9 @@ void encode(const ShopStuff& offer, Words words) {
 
 ShopDef LoadShopDef(int shop) {
     auto def = decoded<ShopDef>(readrecord(lumpfile(".sho"), 2 * shop_words, shop));
-    if (!checkrange(def.last_offer, none, offers_per_shop - 1, "LoadShopDef", "last offer"))
+    if (!checkrange(def.last_offer, none, offers_per_shop - 1, "LoadShopDef", "last offer")) {
         def.last_offer = clampint(def.last_offer, none, offers_per_shop - 1);
+    }
     return def;
 }
 
@@ -73,8 +75,9 @@ ShopOffers read_shop_stuff(int shop) {
     const std::vector<int> words = readrecord(lumpfile(".stf"), offers_per_shop * size, shop);
     const std::size_t stored_words = size / 2;
     ShopOffers offers;
-    for (std::size_t i = 0; i < offers.size(); ++i)
+    for (std::size_t i = 0; i < offers.size(); ++i) {
         decode(ConstWords(words).subspan(i * stored_words, stored_words), offers[i]);
+    }
     return offers;
 }
 

@@ -40,8 +40,9 @@ void choice_fields(Codec codec, std::string& text, int& tag_change) {
 }
 
 void fields(Codec codec, TextBox& box) {
-    for (int i = 0; i < box_lines; ++i)
+    for (int i = 0; i < box_lines; ++i) {
         codec.padded_text(i * box_line_length, box.lines[i], box_line_length);
+    }
     action_fields(codec.from_byte(305), box.actions);
 
     // The flags share their word with the first letter of a choice.
@@ -82,8 +83,9 @@ void encode(const TextBox& box, Words words) {
 std::optional<TextBox> LoadTextBox(int box) {
     if (!box_exists(box, "LoadTextBox")) return std::nullopt;
     std::vector<int> words(stored_words());
-    if (!loadrecordfile(words, lumpfile(".say"), stored_words(), box))
+    if (!loadrecordfile(words, lumpfile(".say"), stored_words(), box)) {
         logdebug("LoadTextBox:{} loadrecord failed", box);
+    }
     return decoded<TextBox>(words);
 }
 

@@ -60,8 +60,9 @@ void grow(Bytes& contents, std::size_t size) {
     if (size <= contents.size()) return;
     const std::size_t last_start = contents.size() / slot_bytes * slot_bytes;
     contents.resize(size);
-    if (size >= last_start + slot_bytes)
+    if (size >= last_start + slot_bytes) {
         std::fill_n(&contents[last_start + 2 * slot_word::format], 2, 0);
+    }
 }
 
 // Lets `change` work on the first `word_count` words of a slot, to which a shorter file grows.
@@ -138,8 +139,9 @@ void erase_save_slot(int slot) {
 }
 
 void LoadSlotGlobals(int slot, int first, int last) {
-    if (checkglobals(slot, first, last, "LoadSlotGlobals"))
+    if (checkglobals(slot, first, last, "LoadSlotGlobals")) {
         decodeglobals(readslot(slot), first, last);
+    }
 }
 
 // The file grows no further than it must, so that a slot cut short does not come to look whole.

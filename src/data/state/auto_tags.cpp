@@ -51,8 +51,9 @@ void buildtagtables() {
 void setherotags() {
     for (int hero = 0; hero < std::ssize(herotag); ++hero) {
         const HeroTags& tags = herotag[hero];
-        for (int number : {tags.joined, tags.alive, tags.leader, tags.active})
+        for (int number : {tags.joined, tags.alive, tags.leader, tags.active}) {
             settag(number, false);
+        }
         for (int slot = 0; slot < party_slots; ++slot) {
             if (party[slot] == hero) settagsofslot(tags, slot);
         }
@@ -61,8 +62,9 @@ void setherotags() {
 
 void setitemtags() {
     for (const auto& [owned, in_inventory, equipped, equipped_by_active] : itemtag) {
-        for (int number : {owned, in_inventory, equipped, equipped_by_active})
+        for (int number : {owned, in_inventory, equipped, equipped_by_active}) {
             settag(number, false);
+        }
     }
     for (const InventorySlot& slot : inventory) {
         if (!slot.used) continue;

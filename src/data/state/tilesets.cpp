@@ -87,10 +87,11 @@ void steptileanims(Tilesets& slots) {
 
 void logtilesets(const Tilesets& slots) {
     for (int layer = 0; layer < map_layers; ++layer) {
-        if (const auto& slot = slots[layer])
+        if (const auto& slot = slots[layer]) {
             logdebug("{}: {}  ref: {}", layer, slot->number, slot.use_count());
-        else
+        } else {
             logdebug("{}: NULL", layer);
+        }
     }
 }
 

@@ -89,10 +89,12 @@ void disable_blank_door_links() {
 }
 
 void set_default_sounds() {
-    for (const Gen sound : {Gen::LearnedSound, Gen::BuySound, Gen::HireSound, Gen::SellSound})
+    for (const Gen sound : {Gen::LearnedSound, Gen::BuySound, Gen::HireSound, Gen::SellSound}) {
         gen[sound] = gen[Gen::AcceptSound];
-    for (const Gen sound : {Gen::NotLearnedSound, Gen::CannotBuySound, Gen::CannotSellSound})
+    }
+    for (const Gen sound : {Gen::NotLearnedSound, Gen::CannotBuySound, Gen::CannotSellSound}) {
         gen[sound] = gen[Gen::CancelSound];
+    }
 }
 
 struct Fix {

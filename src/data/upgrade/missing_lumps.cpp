@@ -52,8 +52,9 @@ void add_vehicles(const std::string& path) {
 
 void complete_record_sizes() {
     const std::int64_t stored = filesize(playfile("binsize.bin")) / 2;
-    for (const RecordKind kind : enumerators<RecordKind, record_kind_count>())
+    for (const RecordKind kind : enumerators<RecordKind, record_kind_count>()) {
         if (ordinal(kind) >= stored) store_record_size(kind, recsize(kind));
+    }
 }
 
 void add_attack_extensions(const std::string& path) {
@@ -102,8 +103,9 @@ void add_song_names(const std::string& path) {
     std::vector<std::string> names = old_song_names();
     for (int song = 1; song < old_songs; ++song) {
         if (!names[song].empty() || isfile(lumpfile(fmt::format(".{}", song))) ||
-            isfile(playfile(fmt::format("song{}.mid", song))))
+            isfile(playfile(fmt::format("song{}.mid", song)))) {
             gen[Gen::LastSong] = song;
+        }
     }
     store_gen();
 
@@ -126,8 +128,9 @@ void add_master_palettes(const std::string& path) {
     MasterPalette palette;
     LoadMasterPal(palette, 0);
     Bytes lump = wordstobytes(std::array{header_size, record_size});
-    for (const PaletteEntry& color : palette)
+    for (const PaletteEntry& color : palette) {
         lump.insert(lump.end(), {color.red, color.green, color.blue});
+    }
     replace_lump(path, lump);
 }
 
@@ -153,8 +156,9 @@ void complete_ui_colors() {
     const Bytes record = wordstobytes(colors.values);
     Bytes lump = lump_contents(path);
     lump.resize(static_cast<std::size_t>(needed) * size);
-    for (std::int64_t n = stored; n < needed; ++n)
+    for (std::int64_t n = stored; n < needed; ++n) {
         std::ranges::copy(record, lump.begin() + n * size);
+    }
     replace_lump(path, lump);
 }
 

@@ -49,8 +49,9 @@ std::string rotatechars(std::string_view text, int n) {
 std::string readpasswordwords() {
     const int length = clampint(gen.values[last_character_word] + 1, 0, word_form.max_length);
     std::string stored;
-    for (int i = 0; i < length; ++i)
+    for (int i = 0; i < length; ++i) {
         stored += static_cast<char>(gen.values[word_form.first_word + i]);
+    }
     return unscrambled(stored, word_form);
 }
 
@@ -80,9 +81,11 @@ void writepasswordbits(std::string_view password) {
     gen.values[last_bit_word] = textlength(stored) * char_bits - 1;
     stored.resize(bit_form.max_length);
     int word = bit_form.first_word;
-    for (const unsigned char code : stored)
-        for (int bit = 0; bit < char_bits; ++bit)
+    for (const unsigned char code : stored) {
+        for (int bit = 0; bit < char_bits; ++bit) {
             gen.values[word++] = 2 * randombelow(1000) + (code >> bit & 1);
+        }
+    }
 }
 
 std::string readpasswordtext() {
@@ -94,8 +97,9 @@ std::string readpasswordtext() {
 
 void writepasswordtext(std::string_view password) {
     std::string padded(password);
-    while (textlength(padded) < text_form.max_length)
+    while (textlength(padded) < text_form.max_length) {
         padded += static_cast<char>(randombelow(control_characters));
+    }
     gen[Gen::PasswordForm] = newest_password_form;
     writebufstring(scrambled(padded, text_form), gen.values, 2 * text_form.first_word);
 }

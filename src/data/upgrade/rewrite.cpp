@@ -41,8 +41,9 @@ void pad_records(const std::string& path, int old_size, int new_size) {
     const int count = roundint(static_cast<long double>(old.size()) / old_size);
     if (!check_lump_size(path, count, new_size)) throw LumpNotWritten{path};
     Bytes padded(static_cast<std::size_t>(count) * new_size);
-    for (int n = 0; n < count; ++n)
+    for (int n = 0; n < count; ++n) {
         std::ranges::copy(record_in(old, n, old_size), record_in(padded, n, new_size).begin());
+    }
     replace_lump_once(path, padded);
 }
 
@@ -78,8 +79,9 @@ bool check_lump_size(const std::string& path, std::int64_t count, int record_siz
 
 Bytes edited_records(const RecordLump& lump, int last, const std::function<void(Words)>& edit) {
     Bytes contents = lump_contents(lump.path);
-    if (!checkrange(lump.stride, 1, INT16_MAX, getfilename(lump.path), "record size"))
+    if (!checkrange(lump.stride, 1, INT16_MAX, getfilename(lump.path), "record size")) {
         return contents;
+    }
     for (int n = 0; n <= last; ++n) {
         const std::span<std::uint8_t> stored = record_in(contents, n, lump.stride);
         if (stored.empty()) {

@@ -64,9 +64,10 @@ void write_flipping_animations() {
         .steps = {{{AnimOp::Wait, 3}, {AnimOp::Right, 1}, {AnimOp::Wait, 3}, {AnimOp::Left, 1}}}};
     std::vector<int> words = bytestowords(lump_contents(lumpfile(".tap")));
     words.resize(std::max(words.size(), std::size_t{old_tilesets} * tile_anim_words));
-    for (std::size_t tileset = 0; tileset < old_tilesets; ++tileset)
+    for (std::size_t tileset = 0; tileset < old_tilesets; ++tileset) {
         encode(TileAnim{flip, flip},
                Words(words).subspan(tileset * tile_anim_words, tile_anim_words));
+    }
     replace_lump(lumpfile(".tap"), wordstobytes(words));
 }
 
@@ -119,8 +120,9 @@ void clear_new_attack_bits(Words attack) {
     constexpr int target_stat_word = 18;
     constexpr int flags_word = 20;
     const auto clear = [&](AttackFlag first, AttackFlag last) {
-        for (int bit = ordinal(first); bit <= ordinal(last); ++bit)
+        for (int bit = ordinal(first); bit <= ordinal(last); ++bit) {
             setbit(attack, flags_word, bit, false);
+        }
     };
     const bool hits_mp = readbit(attack, flags_word, ordinal(AttackFlag::HitsMPInstead));
     attack[target_stat_word] = ordinal(hits_mp ? Stat::MP : Stat::HP);
@@ -151,8 +153,9 @@ void to_version_5() {
     std::vector<int> words(old_palettes * palette_words);
     loadbsave(path, words, "16-color palletes missing from " + lumpprefix);
     std::size_t last = old_palettes - 1;
-    for (std::size_t i = 0; i < words.size(); ++i)
+    for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i] != 0) last = i / palette_words;
+    }
     rpgfix(fmt::format("Last used palette is {}", last));
 
     words.resize((last + 1) * palette_words);

@@ -16,8 +16,9 @@ void wait_if(bool condition, int argument) {
 
 // The interpreter hands this command the new script's value once that has ended.
 int run_script_by_id(Arguments args) {
-    if (start_script(args[0], false, "indirect", Lookup::Trigger) != ScriptStart::Started)
+    if (start_script(args[0], false, "indirect", Lookup::Trigger) != ScriptStart::Started) {
         return -1;
+    }
     for (int i = 1; i < args.count; ++i) putscriptarg(i - 1, args[i]);
     return 0;
 }

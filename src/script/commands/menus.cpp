@@ -143,8 +143,9 @@ void set_menu_item_caption(int item, int string) {
     if (!place || !check_string_id(string, command)) return;
     std::string& caption = item_at(*place).caption;
     const std::string& text = strslot[string].text;
-    if (check_string_length(length_of_all_captions() - caption.size() + text.size()))
+    if (check_string_length(length_of_all_captions() - caption.size() + text.size())) {
         caption = text;
+    }
 }
 
 int read_menu_item_int_cmd(int item, int offset) {
@@ -210,8 +211,9 @@ int find_menu_item_caption(int menu, int string, bool visible_only, int after_it
     const int slot = checked_menu(menu, command);
     if (slot == none) return 0;
     const int first = after_item == 0 ? 0 : item_slot_by_handle(after_item, slot) + 1;
-    if (!check_menu_item_handle(slot, first, command) || !check_string_id(string, command))
+    if (!check_menu_item_handle(slot, first, command) || !check_string_id(string, command)) {
         return 0;
+    }
     const int found = item_slot_by_caption(slot, strslot[string].text, first, visible_only);
     return item_handle_at(slot, found, visible_only);
 }

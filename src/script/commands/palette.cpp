@@ -88,8 +88,9 @@ int read_color(int index, int component) {
 
 void write_color(int index, int component, int value) {
     if (!is_color(index)) return;
-    if (std::uint8_t* byte = component_of(masterpal[index], component))
+    if (std::uint8_t* byte = component_of(masterpal[index], component)) {
         *byte = stored_component(value);
+    }
 }
 
 int read_master_color(int index) {

@@ -50,8 +50,9 @@ void delete_char(std::string& text, int position) {
 }
 
 void replace_char(std::string& text, int position, int code) {
-    if (is_position(text, position) && is_character(code))
+    if (is_position(text, position) && is_character(code)) {
         text[position - 1] = static_cast<char>(code);
+    }
 }
 
 int ascii_from_string(const std::string& text, int position) {

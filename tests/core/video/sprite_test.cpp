@@ -121,8 +121,9 @@ TEST_F(Sprites, DissolvesAdvanceByStyle) {
         {Dissolve::Sink, -3, {"1111", "2222", "3333", "4444"}},
         {static_cast<Dissolve>(4), 8, {"1111", "2222", "3333", "4444"}},
     };
-    for (const auto& [style, tick, expected] : cases)
+    for (const auto& [style, tick, expected] : cases) {
         EXPECT_EQ(look(dissolveframe(frame, 8, tick, style)), expected) << tick;
+    }
 
     for (const Dissolve style : enumerators<Dissolve, 4>()) {
         EXPECT_EQ(look(dissolveframe(frame, 1, INT_MAX, style)), gone);
@@ -209,8 +210,9 @@ TEST_F(SpriteCaches, PicturesComeFromTheirLumpWithTheirDefaultPalette) {
     EXPECT_NE(palette(4), sprite.palette);
     EXPECT_NE(findcachedpalette("game.pal#4:0"), nullptr);
 
-    for (const int absent : {-1, 2, INT_MAX})
+    for (const int absent : {-1, 2, INT_MAX}) {
         drawsprite(fetchsprite(SpriteType::Walker, absent, 1), 1, 0, 0, page);
+    }
     EXPECT_EQ(painted(), 0);
     EXPECT_EQ(fetchspriteset(SpriteType::Hero, 0), nullptr);
 }

@@ -118,8 +118,9 @@ TEST_F(MenuFiles, SavingReusesFreeRecordsBeforeAppending) {
     save_menu_def(menu, 0);
     EXPECT_THAT(stored_members(), ElementsAre(1, 2, 0, 0));
 
-    for (const char* caption : {"c", "d", "e"})
+    for (const char* caption : {"c", "d", "e"}) {
         add_item_to_menu(menu, caption, MenuItemType::Caption, 0);
+    }
     save_menu_def(menu, 0);
     EXPECT_THAT(stored_members(), ElementsAre(1, 2, 1, 1, 1));
     EXPECT_EQ(gen[Gen::LastMenuItem], 4);

@@ -102,8 +102,9 @@ protected:
     WorkFolders() {
         tempdir = sandbox.path("temp") + "/";
         playdir = sandbox.path("game");
-        for (const char* name : {"game.gen", "song1.BMD", "a.tmp"})
+        for (const char* name : {"game.gen", "song1.BMD", "a.tmp"}) {
             write_text(playdir + "/" + name, "");
+        }
         for (const char* name :
              {"map1_t.tmp", "MapNotes.TMP", "state0_l.tmp", "map.vkz", "for.tmp"}) {
             write_text(tempdir + name, "");

@@ -336,8 +336,9 @@ TEST_F(Saves, NoiseLoadsAsAStateThatIsSafeToIndexWith) {
         EXPECT_TRUE(!slot.used || (slot.item >= 0 && inrange(slot.count, 1, 99)));
     }
     for (const BattleMenu& menu : battlemenu) {
-        for (const auto& [kind, id] : menu)
+        for (const auto& [kind, id] : menu) {
             EXPECT_TRUE(kind != Kind::SpellList || inrange(id, 0, 3));
+        }
     }
     EXPECT_EQ(std::ranges::min(party), none);
 }

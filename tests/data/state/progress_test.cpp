@@ -75,8 +75,9 @@ TEST(Tags, ConditionsAndReservedNumbers) {
     for (bool fallback : {false, true}) {
         for (int holds : {5, -6, -1, 2047}) EXPECT_TRUE(tagcondition(holds, fallback)) << holds;
         for (int fails : {-5, 6, 1}) EXPECT_FALSE(tagcondition(fails, fallback)) << fails;
-        for (int open : {0, 2048, -2048, INT32_MIN})
+        for (int open : {0, 2048, -2048, INT32_MIN}) {
             EXPECT_EQ(tagcondition(open, fallback), fallback);
+        }
     }
 }
 

@@ -46,8 +46,9 @@ Bytes ones(int size) {
 std::vector<int> cleared_words(const std::string& path) {
     const std::vector<int> words = read_words(path);
     std::vector<int> cleared;
-    for (int i = 0; i < std::ssize(words); ++i)
+    for (int i = 0; i < std::ssize(words); ++i) {
         if (words[i] != -1) cleared.push_back(i);
+    }
     return cleared;
 }
 
@@ -59,8 +60,9 @@ Lumps lumps_on_disk() {
 
 std::vector<std::string> messages() {
     std::vector<std::string> shown;
-    for (const std::string& line : log_lines())
+    for (const std::string& line : log_lines()) {
         if (line.starts_with("rpgfix:")) shown.push_back(line.substr(7));
+    }
     return shown;
 }
 

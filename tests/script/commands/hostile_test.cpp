@@ -210,8 +210,9 @@ TEST_F(HostileScripts, EnemyWordsMayHoldAnything) {
         SCOPED_TRACE(value);
         // A few stay as they are, so that the battle can be won, and soon.
         for (int word = 0; word < enemy_words; ++word) {
-            if (word == dissolve_ticks_word || inrange(word, first_stat_word, last_trait_word))
+            if (word == dissolve_ticks_word || inrange(word, first_stat_word, last_trait_word)) {
                 continue;
+            }
             run(Command::WriteEnemyData, {0, word, value});
         }
         lastformation = none;
