@@ -43,8 +43,7 @@ void draw_damage_numbers(BattleState& battle) {
     for (Fighter& fighter : battle.fighters) {
         DamageNumber& number = fighter.number;
         if (number.ticks < 1) continue;
-        printoutlined(number.text, number.at.x - 4 * textlength(number.text), number.at.y,
-                      number.color, drawpage);
+        printlabel(number.text, number.at.x, number.at.y, number.color, drawpage);
         number.at.y -= 2;
         if (--number.ticks == 0) number.color = DamageNumber::plain_color;
     }

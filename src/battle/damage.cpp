@@ -1,6 +1,7 @@
 #include "battle/damage.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/captions.h"
 #include "battle/hero_rules.h"
@@ -10,9 +11,6 @@
 namespace quendral {
 
 namespace {
-
-constexpr int least_word = -32768;
-constexpr int greatest_word = 32767;
 
 struct Strike {
     const AttackDef& attack;
@@ -259,11 +257,11 @@ void status_tick_damage(int amount, int slot, BattleState& battle) {
 }
 
 int clamp_stat_difference(int a, int b) {
-    return std::clamp<long long>(static_cast<long long>(a) - b, least_word, greatest_word);
+    return std::clamp<long long>(static_cast<long long>(a) - b, INT16_MIN, INT16_MAX);
 }
 
 int scale_clamped(int value, long double factor) {
-    return roundint(std::clamp<long double>(value * factor, least_word, greatest_word));
+    return roundint(std::clamp<long double>(value * factor, INT16_MIN, INT16_MAX));
 }
 
 }  // namespace quendral

@@ -19,8 +19,6 @@ namespace quendral {
 
 namespace {
 
-constexpr std::string_view pointer = "\x18";
-
 void draw_ready_meter(int slot, const BattleState& battle) {
     const int y = 10 * slot;
     centercheckeredbox(66, y + 9, 131, 10, 1, drawpage);
@@ -128,7 +126,7 @@ void draw_item_menu(const BattleState& battle) {
 }
 
 void draw_pointer(const FightSprite& over, int dy, bool blink) {
-    printoutlined(pointer, roundint(over.x + over.width / 2.0L - 4), over.y + dy,
+    printoutlined(glyph::wedge_down, roundint(over.x + over.width / 2.0L - 4), over.y + dy,
                   blinkcolor(Ui::Selected, blink), drawpage);
 }
 
@@ -169,8 +167,7 @@ void draw_battle_hud(BattleState& battle) {
 
 void draw_battle_timer() {
     for (const ScriptTimer& timer : timerslot) {
-        if (timer.speed <= 0 || timer.flags == 0) continue;
-        if (!inrange(timer.string, 0, strslot.size() - 1)) continue;
+        if (timer.speed <= 0 || timer.flags == 0 || !isindex(timer.string, strslot)) continue;
         const std::string& text = strslot[timer.string].text;
         printoutlined(text, 320 - 10 * textlength(text), 185, uicolors[Ui::Text], drawpage);
         return;

@@ -27,11 +27,6 @@ const NeedTable& needs() {
     return table;
 }
 
-int saturate(std::int64_t value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
-
 // Maximums move along the curve rather than to it, so what items and scripts added stays.
 void grow_stats(int slot, const HeroDef& def) {
     HeroStats& stats = herostat[slot];

@@ -93,10 +93,8 @@ bool advance_escape(BattleState& battle) {
 void draw_run_refusal(BattleState& battle) {
     if (battle.run_refused_ticks == 0) return;
     --battle.run_refused_ticks;
-    const std::string& text = battle.texts.cannot_run;
-    centercheckeredbox(160, 190, 100, 16, 3, drawpage);
-    printoutlined(text, 160 - 4 * textlength(text), 185, blinkcolor(Ui::Selected, battle.blink),
-                  drawpage);
+    centercheckeredbox(160, 190, 100, 16, alert_style, drawpage);
+    printlabel(battle.texts.cannot_run, 160, 185, blinkcolor(Ui::Selected, battle.blink), drawpage);
 }
 
 }  // namespace quendral

@@ -113,7 +113,7 @@ void try_to_buy(BuyScreen& screen) {
     } else {
         playgamesound(Gen::CannotBuySound);
         const Caption& refusal = hiring ? caption::cannot_hire : caption::cannot_afford;
-        screen.message = {globalstring(refusal) + " " + name, ShopMessage::refused_style};
+        screen.message = {globalstring(refusal) + " " + name, alert_style};
     }
     refresh(screen);
 }

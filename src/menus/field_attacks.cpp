@@ -137,7 +137,6 @@ bool outside_battle_cure(int attack, int& target, int caster, int all) {
 }
 
 void field_attack_effect(int caster, int target, int attack, int all) {
-    using Word = std::numeric_limits<std::int16_t>;
     const AttackDef def = LoadAttackDef(attack);
     const int rolled = roll_amount(def, caster, all);
     play_setting_sound(def.sound);
@@ -150,7 +149,7 @@ void field_attack_effect(int caster, int target, int attack, int all) {
     if (def.has(AttackFlag::RestoreStatFirst)) stats.current[stat] = stats.maximum[stat];
     if (def.has(AttackFlag::HitsMPInstead) && stat == Stat::HP) stat = Stat::MP;
     const int loss = stat_loss(def, rolled, stats.current[stat], stats.maximum[stat]);
-    stats.current[stat] -= clampint(loss, Word::min(), Word::max());
+    stats.current[stat] -= clampint(loss, INT16_MIN, INT16_MAX);
     keep_in_bounds(stats, stat, def);
     if (caster != none) keep_in_bounds(herostat[caster], stat, def);
 }

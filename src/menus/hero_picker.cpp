@@ -4,6 +4,7 @@
 #include "core/input/timing.h"
 #include "core/ui/boxes.h"
 #include "core/ui/colors.h"
+#include "core/video/font.h"
 #include "data/records/general.h"
 #include "data/state/party.h"
 #include "menus/hero_row.h"
@@ -13,15 +14,13 @@
 namespace quendral {
 namespace {
 
-constexpr std::string_view pointer = "\x19";
-
 void draw(std::string_view title, int cursor, int frame) {
     centerbox(160, 100, 140, 52, 1, drawpage);
     for (int slot = 0; slot < active_slots; ++slot) {
         draw_active_hero(slot, 100 + 30 * slot, 100, slot == cursor ? frame % 4 : 0);
     }
-    printoutlined(pointer, 106 + 30 * cursor, 90, blinkcolor(Ui::Selected, frame % 2 != 0),
-                  drawpage);
+    printoutlined(glyph::arrow_down, 106 + 30 * cursor, 90,
+                  blinkcolor(Ui::Selected, frame % 2 != 0), drawpage);
     printcentered(title, 160, 80, uicolors[Ui::Text], drawpage);
 }
 

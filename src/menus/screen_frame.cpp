@@ -44,7 +44,7 @@ void clear_use_and_cancel() {
 }
 
 void print_label(std::string_view text, int center_x, int y, int color) {
-    printoutlined(text, center_x - textwidth(text) / 2, y, color, drawpage);
+    printlabel(text, center_x, y, color, drawpage);
 }
 
 ScreenFrame::ScreenFrame() {

@@ -34,7 +34,7 @@ void enter_screen();
 // So that the press that closed a screen does not act again in its caller.
 void clear_use_and_cancel();
 
-// Outlined on `drawpage`. Unlike printcentered, it stays centred where it runs off the page.
+// printlabel on `drawpage`.
 void print_label(std::string_view text, int center_x, int y, int color = uicolors[Ui::Text]);
 
 // The frames of a screen that lies over the picture shown when it opened.

@@ -14,8 +14,6 @@
 namespace quendral {
 namespace {
 
-constexpr int name_length = 8;  // at the start of a slot's text
-
 struct SellScreen {
     const Shop& shop;
     std::string money = load_stat_names().money;
@@ -61,7 +59,7 @@ void try_to_sell(SellScreen& screen) {
     }
     playgamesound(Gen::SellSound);
     screen.message = {globalstring(caption::sold) + " " +
-                      inventory[slot].text.substr(0, name_length)};
+                      inventory[slot].text.substr(0, shown_name_length)};
     sell_piece(screen.shop, slot);
     refresh(screen);
 }

@@ -17,7 +17,6 @@ void append_exchange(std::string& line, const Caption& opening, const ItemCount&
 
 // How a deal went, shown for a moment.
 struct ShopMessage {
-    static constexpr int refused_style = 3;
     static constexpr int done_style = 4;
     static constexpr int duration = 10;
 

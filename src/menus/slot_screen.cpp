@@ -108,7 +108,7 @@ void draw_replace_question(int slot, bool replace, bool blink) {
     const std::string no = globalstring(caption::replace_no);
     const int answer_width = larger(textwidth(yes), textwidth(no));
     const int y = slot_spacing * slot;
-    centerbox(160, y + 14, textwidth(question) + answer_width + 40, 22, 3, drawpage);
+    centerbox(160, y + 14, textwidth(question) + answer_width + 40, 22, alert_style, drawpage);
     printoutlined(question, 200 - textwidth(question), y + 9, uicolors[Ui::Text], drawpage);
     printoutlined(yes, 216, y + 5, rowcolor(replace, blink), drawpage);
     printoutlined(no, 216, y + 14, rowcolor(!replace, blink), drawpage);

@@ -21,7 +21,6 @@ namespace {
 constexpr int list_rows = 8;
 constexpr int least_list_width = 7 * char_width;
 constexpr int active_row = -1;
-constexpr std::string_view pointer = "\x18";
 
 struct ReserveEntry {
     int slot = none;
@@ -120,8 +119,8 @@ void draw_active_row(const TeamScreen& screen, bool blink) {
         draw_active_hero(slot, x, picked ? 54 : 60);
     }
     if (!screen.cursor.active()) return;
-    printoutlined(pointer, 111 + 30 * screen.cursor.column, 52, blinkcolor(Ui::Selected, blink),
-                  drawpage);
+    printoutlined(glyph::wedge_down, 111 + 30 * screen.cursor.column, 52,
+                  blinkcolor(Ui::Selected, blink), drawpage);
 }
 
 int entry_color(const TeamScreen& screen, int entry, bool blink) {

@@ -25,4 +25,9 @@ enum class Key : int {
 };
 // clang-format on
 
+// Scripts can pass any number for a key.
+constexpr bool is_scancode(Key key) {
+    return key >= Key::None && key < Key{scancode_count};
+}
+
 }  // namespace quendral

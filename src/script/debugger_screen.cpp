@@ -61,7 +61,7 @@ void draw_statements(Pen& pen, int selected) {
 void draw_variable(const Pen& pen, int x, const std::string& name, int value) {
     const std::string label = name + "=";
     pen.print(label, x, Ui::Text);
-    pen.print(std::to_string(value), x + char_width * textlength(label), Ui::Description);
+    pen.print(std::to_string(value), x + textwidth(label), Ui::Description);
 }
 
 std::string locals_caption(const ScriptCode& code) {

@@ -13,7 +13,6 @@
 namespace quendral {
 
 void scripterr(std::string_view message) {
-    constexpr int alert_style = 3;
     logdebug("Scripterr: {}", message);
 
     settextcolors(uicolors[Ui::Text], 0);
@@ -21,7 +20,7 @@ void scripterr(std::string_view message) {
     setpalette(masterpal);  // the screen may be faded out
     centerbox(160, 20, 310, 30, alert_style, viewpage);
     printtext("Script Error!", 108, 10, viewpage);
-    printtext(message, 160 - 4 * textlength(message), 20, viewpage);
+    printtext(message, 160 - textwidth(message) / 2, 20, viewpage);
     presentpage(viewpage);
     getkey();
 }

@@ -31,10 +31,6 @@ struct Header {
     int word_size() const { return format > 0 ? 4 : 2; }
 };
 
-int join_words(int low, int high) {
-    return high << 16 | (low & 0xFFFF);
-}
-
 File open_script(int id) {
     const std::array paths{fmt::format("{}{}.vkz", tempdir, id),
                            fmt::format("{}{}.vkx", tempdir, id),
@@ -49,7 +45,7 @@ Header read_header(File& file) {
     if (header.size >= 6) header.arguments = words[2];
     if (header.size >= 8) header.format = words[3];
     if (header.size == 10) header.string_table = words[4];
-    if (header.size >= 12) header.string_table = join_words(words[4], words[5]);
+    if (header.size >= 12) header.string_table = joinwords(words[4], words[5]);
     return header;
 }
 
@@ -63,7 +59,7 @@ ScriptCode read_code(File& file, const Header& header, int length) {
     code.words = bytestowords(file.read_padded(length * header.word_size()));
     if (header.word_size() == 4) {
         for (int n = 0; n < length; ++n) {
-            code.words[n] = join_words(code.words[2 * n], code.words[2 * n + 1]);
+            code.words[n] = joinwords(code.words[2 * n], code.words[2 * n + 1]);
         }
         code.words.resize(length);
     }

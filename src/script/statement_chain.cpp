@@ -37,7 +37,7 @@ struct Name {
 };
 
 std::string name_in(std::span<const char* const> names, int id) {
-    return inrange(id, 0, static_cast<int>(names.size()) - 1) ? names[id] : "";
+    return isindex(id, names) ? names[id] : "";
 }
 
 bool takes_values(Statement statement) {

@@ -30,7 +30,7 @@ void draw_ground(Overhead mode) {
 }
 
 void draw_upper_layer(int layer) {
-    if ((gmap[MapField::LayersShown] >> (layer - 1) & 1) == 0) return;
+    if (!hasbit(gmap[MapField::LayersShown], layer - 1)) return;
     drawmaplayer(camerax, cameray, layer, Overhead::Include, layertileset[layer]->tiles(), drawpage,
                  true);
 }

@@ -69,8 +69,8 @@ void draw_choices(const BoxLook& look) {
     const auto& choices = shownbox.choices;
     const int below_box = 100 + 4 * look.position - 4 * look.shrink;
     const int top = below_box > 160 ? 20 : below_box;
-    const int longest = larger(textlength(choices[0]), textlength(choices[1]));
-    centerbox(160, top + 12, 10 + char_width * longest, 24, look.style + 1, drawpage);
+    const int widest = larger(textwidth(choices[0]), textwidth(choices[1]));
+    centerbox(160, top + 12, 10 + widest, 24, look.style + 1, drawpage);
     for (int i = 0; i < std::ssize(choices); ++i) {
         printcentered(choices[i], 160, top + 2 + 10 * i, rowcolor(i == boxcursor, blink), drawpage);
     }

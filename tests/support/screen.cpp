@@ -35,7 +35,7 @@ struct TextShape {
 
 TextShape shape_of(std::string_view text) {
     TextShape shape;
-    for (int x = 0; x < textlength(text) * char_width; ++x) {
+    for (int x = 0; x < textwidth(text); ++x) {
         const int code = static_cast<unsigned char>(text[x / char_width]);
         const int column = font[code * 4 + x % char_width / 2] >> (x % 2 * 8);
         for (int y = 0; y < 8; ++y) {
@@ -56,7 +56,7 @@ std::optional<TextSpot> search(std::string_view text, const VideoPage& picture,
     const TextShape shape = shape_of(text);
     const int first_ink = shape.ink.front();
     const int first_paper = shape.paper.front();
-    const int last_x = page_width - textlength(text) * char_width;
+    const int last_x = page_width - textwidth(text);
     for (int y = 0; y <= page_height - 8; ++y) {
         const std::uint8_t* corner = &picture[y * page_width];
         for (int x = 0; x <= last_x; ++x, ++corner) {

@@ -32,10 +32,6 @@ std::optional<int> arrowrepeat;
 int repeatwait = 8;
 int repeatrate = 1;
 
-bool is_scancode(Key key) {
-    return inrange(ordinal(key), 0, scancode_count - 1);
-}
-
 bool is_arrow(Key key) {
     return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
 }

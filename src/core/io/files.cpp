@@ -44,6 +44,13 @@ bool canwritefile(const std::string& path) {
     return static_cast<bool>(File::open_update(path));
 }
 
+bool canwritefolder(const std::string& folder) {
+    const std::string probe = joinpath(folder, "writetest.tmp");
+    if (!canwritefile(probe)) return false;
+    deletefile(probe);
+    return true;
+}
+
 std::int64_t filesize(const std::string& path) {
     return File::open_read(path).size();
 }

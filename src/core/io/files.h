@@ -11,7 +11,8 @@ namespace quendral {
 bool isfile(const std::string& path);
 bool isdir(const std::string& path);
 bool canreadfile(const std::string& path);
-bool canwritefile(const std::string& path);      // leaves an empty file where there was none
+bool canwritefile(const std::string& path);  // leaves an empty file where there was none
+bool canwritefolder(const std::string& folder);
 std::int64_t filesize(const std::string& path);  // 0 when missing
 
 void deletefile(const std::string& path);

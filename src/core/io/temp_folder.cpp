@@ -29,13 +29,6 @@ std::vector<std::string> candidates() {
     return folders;
 }
 
-bool iswritable(const std::string& folder) {
-    const std::string probe = joinpath(folder, "writetest.tmp");
-    if (!canwritefile(probe)) return false;
-    deletefile(probe);
-    return true;
-}
-
 std::string drawname() {
     const platform::LocalTime now = platform::local_time();
     const int number = randombelow(names_per_second);
@@ -57,7 +50,7 @@ std::optional<std::string> createprivatefolder(const std::string& parent) {
 
 std::string picktempdir() {
     for (const std::string& parent : candidates()) {
-        if (!iswritable(parent)) continue;
+        if (!canwritefolder(parent)) continue;
         if (const auto folder = createprivatefolder(parent)) return *folder;
     }
     logdebug("Unable to find any writable temp dir");

@@ -57,6 +57,10 @@ void printcentered(std::string_view text, int center_x, int y, int color, int pa
     printoutlined(text, centertext(text, center_x), y, color, page);
 }
 
+void printlabel(std::string_view text, int center_x, int y, int color, int page) {
+    printoutlined(text, center_x - textwidth(text) / 2, y, color, page);
+}
+
 void centerbox(int x, int y, int width, int height, int style, int page) {
     if (!inrange(style, 0, last_centered_style)) {
         logdebug("Warning: invalid box style {} in centerbox", style);

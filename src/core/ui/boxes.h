@@ -10,6 +10,10 @@ void printoutlined(std::string_view text, int x, int y, int color, int page);
 
 // Outlined, at centertext(text, center_x).
 void printcentered(std::string_view text, int center_x, int y, int color, int page);
+// The same, but it stays centred where it runs off the page.
+void printlabel(std::string_view text, int center_x, int y, int color, int page);
+
+constexpr int alert_style = 3;  // the centred style of errors and refusals
 
 // Styles 0..15, centred on (x, y). The right and bottom borders lie just outside the size given.
 void centerbox(int x, int y, int width, int height, int style, int page);

@@ -82,7 +82,7 @@ void handle_joystick(Calibration& screen) {
 }
 
 void print_blinking(std::string_view text, int y, bool blink) {
-    printoutlined(text, 160 - 4 * textlength(text), y, blinkcolor(Ui::Selected, blink), drawpage);
+    printlabel(text, 160, y, blinkcolor(Ui::Selected, blink), drawpage);
 }
 
 void draw(const Calibration& screen) {

@@ -58,7 +58,7 @@ int typed_number(int value, int min, int max) {
     const bool flipped = min < 0 && max > 0 && sign_key_pressed();
     const bool negative = min < 0 && (max == 0 || (flipped ? value > 0 : value < 0));
     const std::int64_t digits = edit_digits(std::abs(std::int64_t{value}));
-    int number = std::clamp<std::int64_t>(negative ? -digits : digits, INT32_MIN, INT32_MAX);
+    int number = saturate(negative ? -digits : digits);
     if (copy_pressed()) numclipboard = number;
     if (paste_pressed()) number = numclipboard;
     return smaller(max, larger(min, number));
@@ -92,7 +92,7 @@ void buildkeychars() {
 }
 
 char keychar(Key key, bool shift) {
-    return inrange(ordinal(key), 0, scancode_count - 1) ? keychars[key][shift ? 1 : 0] : '\0';
+    return is_scancode(key) ? keychars[key][shift ? 1 : 0] : '\0';
 }
 
 char typedchar(bool shift) {

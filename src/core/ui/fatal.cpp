@@ -12,8 +12,6 @@
 namespace quendral {
 namespace {
 
-constexpr int alert_style = 3;
-
 void draw_fatal_box(std::string_view message, int page) {
     const int color = uicolors[Ui::MenuText];
     centerbox(160, 100, 300, 180, alert_style, page);

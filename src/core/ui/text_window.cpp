@@ -25,7 +25,7 @@ constexpr std::uint32_t ink_color = 0xFFC0C0C0;
 
 void draw_character(const Font8x8& glyphs, unsigned char character, std::span<std::uint8_t> cell) {
     for (int x = 0; x < char_width; ++x) {
-        const int column = glyphs[character * 4 + x / 2] >> (x % 2 * 8);
+        const int column = glyphcolumn(glyphs, character, x);
         for (int y = 0; y < line_height; ++y) cell[y * text_mode.width + x] = column >> (y / 2) & 1;
     }
 }

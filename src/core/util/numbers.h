@@ -1,6 +1,9 @@
 // Small arithmetic, with the exact rounding that games depend on.
 #pragma once
 
+#include <cstdint>
+#include <iterator>
+
 namespace quendral {
 
 // An id, slot or record number that names nothing.
@@ -31,6 +34,26 @@ constexpr int smaller(int a, int b) {
 constexpr bool inrange(int value, int low, int high) {
     return low <= value && value <= high;
 }
+template <class Table>
+constexpr bool isindex(int index, const Table& table) {
+    return index >= 0 && index < std::ssize(table);
+}
+
+// The nearest value that an int can hold.
+constexpr int saturate(std::int64_t value) {
+    if (value > INT32_MAX) return INT32_MAX;
+    return value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
+}
+
+constexpr bool hasbit(int bits, int bit) {
+    return (bits >> bit & 1) != 0;
+}
+
+// A 32-bit number from its two 16-bit words.
+constexpr int joinwords(int low, int high) {
+    return high << 16 | (low & 0xFFFF);
+}
+
 constexpr int sign(int value) {
     return larger(smaller(value, 1), -1);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/util/log.h"
+#include "core/util/numbers.h"
 
 namespace quendral {
 namespace {
@@ -73,7 +74,7 @@ int pop32() {
 int peek32(int index) {
     const std::int64_t low = std::ssize(stack) + 2 * std::int64_t{index};
     if (index >= 0 || low < 0) return 0;
-    return stack[low + 1] << 16 | static_cast<std::uint16_t>(stack[low]);
+    return joinwords(stack[low], stack[low + 1]);
 }
 
 int getstackused() {

@@ -7,6 +7,8 @@
 #include <mutex>
 
 #include "core/host.h"
+#include "core/util/enum_array.h"
+#include "core/util/numbers.h"
 #include "core/video/scaling.h"
 #include "platform/window.h"
 
@@ -173,8 +175,8 @@ bool gfxreadjoystate(JoyConfig& config, int number) {
     if (!reading) return false;
     config.x = reading->x;
     config.y = reading->y;
-    config.button_a = (reading->buttons & 1) != 0;
-    config.button_b = (reading->buttons & 2) != 0;
+    config.button_a = hasbit(reading->buttons, ordinal(JoyButton::A));
+    config.button_b = hasbit(reading->buttons, ordinal(JoyButton::B));
     return true;
 }
 

@@ -11,15 +11,9 @@ const Font8x8* current_font = &font;
 int text_foreground = 0;
 int text_background = 0;
 
-// Bit r is the pixel in row r.
-int glyph_column(unsigned char code, int column) {
-    const int word = (*current_font)[(code * char_width + column) / 2];
-    return word >> (column % 2 * char_height) & 0xFF;
-}
-
 void draw_column(VideoPage& pixels, int bits, int x, int y) {
     for (int row = larger(0, -y); row < smaller(char_height, page_height - y); ++row) {
-        if ((bits >> row & 1) != 0) {
+        if (hasbit(bits, row)) {
             pixels[pixelindex(x, y + row)] = text_foreground;
         } else if (text_background > 0) {
             pixels[pixelindex(x, y + row)] = text_background;
@@ -28,6 +22,11 @@ void draw_column(VideoPage& pixels, int bits, int x, int y) {
 }
 
 }  // namespace
+
+int glyphcolumn(const Font8x8& glyphs, unsigned char code, int column) {
+    const int word = glyphs[(code * char_width + column) / 2];
+    return word >> (column % 2 * char_height) & 0xFF;
+}
 
 void setfont(const Font8x8& current) {
     current_font = &current;
@@ -45,7 +44,7 @@ void printtext(std::string_view text, int x, int y, int page) {
     for (const char code : text) {
         for (int column = 0; column < char_width; ++column, ++x) {
             if (x >= page_width) return;
-            if (x >= 0) draw_column(pixels, glyph_column(code, column), x, y);
+            if (x >= 0) draw_column(pixels, glyphcolumn(*current_font, code, column), x, y);
         }
     }
 }

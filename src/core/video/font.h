@@ -15,6 +15,16 @@ using Font8x8 = std::array<int, 1024>;
 
 inline Font8x8 font;
 
+// Bit r is the pixel in row r.
+int glyphcolumn(const Font8x8& glyphs, unsigned char code, int column);
+
+// The symbols that screens count on every font to have.
+namespace glyph {
+constexpr std::string_view times = "\x01";
+constexpr std::string_view wedge_down = "\x18";
+constexpr std::string_view arrow_down = "\x19";
+}  // namespace glyph
+
 void loaddefaultfont(Font8x8& target);
 
 // The font is not copied.

@@ -115,7 +115,7 @@ Sprite fetchsprite(SpriteType type, int picture, int palette) {
 }
 
 void drawsprite(const Sprite& sprite, int frame, int x, int y, int page) {
-    if (!sprite.frames || frame < 0 || frame >= std::ssize(*sprite.frames)) return;
+    if (!sprite.frames || !isindex(frame, *sprite.frames)) return;
     drawframe((*sprite.frames)[frame], sprite.palette.get(), x, y, 1, true, page);
 }
 

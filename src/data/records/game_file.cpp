@@ -48,7 +48,7 @@ void show_version_warning(std::string_view heading, Ui heading_color,
     clearpage(0);
     clearpage(1);
     presentpage(0);
-    centerbox(160, 100, 240, 100, 3, 0);
+    centerbox(160, 100, 240, 100, alert_style, 0);
     printoutlined(heading, 52, 70, uicolors[heading_color], 0);
     settextcolors(uicolors[Ui::MenuText], 0);
     for (int y = 82; const std::string_view line : lines) {

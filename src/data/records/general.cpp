@@ -12,36 +12,28 @@
 namespace quendral {
 namespace {
 
-constexpr int word_bits = 16;
+constexpr int options_per_word = 16;
 
-Gen option_word(GameOption option) {
-    return ordinal(option) < word_bits ? Gen::Options : Gen::MoreOptions;
-}
-
-int mask(int bit) {
-    return 1 << bit % word_bits;
-}
-
-void change_bit(int& word, int bit, bool on) {
-    word = on ? word | mask(bit) : word & ~mask(bit);
+int option_word(GameOption option) {
+    return ordinal(ordinal(option) < options_per_word ? Gen::Options : Gen::MoreOptions);
 }
 
 }  // namespace
 
 bool gameoption(GameOption option) {
-    return (gen[option_word(option)] & mask(ordinal(option))) != 0;
+    return readbit(gen.values, option_word(option), ordinal(option) % options_per_word);
 }
 
 void setgameoption(GameOption option, bool on, GeneralData& general) {
-    change_bit(general[option_word(option)], ordinal(option), on);
+    setbit(general.values, option_word(option), ordinal(option) % options_per_word, on);
 }
 
 bool suspended(Suspend what) {
-    return (gen[Gen::SuspendBits] & mask(ordinal(what))) != 0;
+    return hasbit(gen[Gen::SuspendBits], ordinal(what));
 }
 
 void setsuspended(Suspend what, bool on) {
-    change_bit(gen[Gen::SuspendBits], ordinal(what), on);
+    setbit(gen.values, ordinal(Gen::SuspendBits), ordinal(what), on);
 }
 
 int capstat(Stat stat, int value) {

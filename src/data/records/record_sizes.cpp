@@ -53,8 +53,8 @@ int recsize(RecordKind kind) {
     if (!loadrecord(size, file, 1, ordinal(kind))) return oldrecsize(kind);
 
     // Of all guesses, the current size is the one that does not make the upgrade rewrite the lump.
-    constexpr int largest = std::numeric_limits<std::int16_t>::max();
-    return checkrange(size[0], 0, largest, size_table, "record size") ? size[0] : newrecsize(kind);
+    const bool valid = checkrange(size[0], 0, INT16_MAX, size_table, "record size");
+    return valid ? size[0] : newrecsize(kind);
 }
 
 int recbufwords(RecordKind kind) {

@@ -9,16 +9,12 @@
 namespace quendral {
 namespace {
 
-bool holds(ConstWords words, int index) {
-    return index >= 0 && index < std::ssize(words);
-}
-
 int word_at(ConstWords words, int index) {
-    return holds(words, index) ? words[index] : 0;
+    return isindex(index, words) ? words[index] : 0;
 }
 
 void put_word(Words words, int index, int value) {
-    if (holds(words, index)) words[index] = value;
+    if (isindex(index, words)) words[index] = value;
 }
 
 int code_at(std::string_view text, int index) {
@@ -79,7 +75,7 @@ void writewordstr(std::string_view text, Words words, int offset, int max_length
 
 std::string readintstrat(ConstWords ints, int index) {
     std::string text;
-    for (int i = 0; i < word_at(ints, index) && holds(ints, index + 1 + i / 4); ++i) {
+    for (int i = 0; i < word_at(ints, index) && isindex(index + 1 + i / 4, ints); ++i) {
         text += static_cast<char>(ints[index + 1 + i / 4] >> 8 * (i % 4));
     }
     return text;

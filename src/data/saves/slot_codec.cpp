@@ -167,8 +167,7 @@ void encodeglobals(SaveSlot& words, int first, int last) {
 
 void decodeglobals(const SaveSlot& words, int first, int last) {
     for (int id = first; id <= last; ++id) {
-        global[id] = words[slot_word::high_half(id)] << 16 |
-                     static_cast<std::uint16_t>(words[slot_word::low_half(id)]);
+        global[id] = joinwords(words[slot_word::low_half(id)], words[slot_word::high_half(id)]);
     }
 }
 

@@ -27,7 +27,7 @@ int recordcount(Gen last, std::string_view extension, int words) {
 }
 
 ItemTags tagsofitem(int item) {
-    return item >= 0 && item < std::ssize(itemtag) ? itemtag[item] : ItemTags{};
+    return isindex(item, itemtag) ? itemtag[item] : ItemTags{};
 }
 
 void settagsofslot(const HeroTags& tags, int slot) {

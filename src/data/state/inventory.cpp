@@ -7,13 +7,11 @@
 
 #include "core/util/log.h"
 #include "core/util/text.h"
+#include "core/video/font.h"
 #include "data/records/names.h"
 
 namespace quendral {
 namespace {
-
-constexpr int shown_name_length = 8;
-constexpr char times_sign = 1;  // in the game's font
 
 bool holds(const InventorySlot& slot, int item) {
     return slot.used && slot.item == item;
@@ -22,7 +20,7 @@ bool holds(const InventorySlot& slot, int item) {
 void refreshtext(InventorySlot& slot) {
     slot.text = slot.used
                     ? fmt::format("{}{}{:2}", padtext(itemname(slot.item), " ", shown_name_length),
-                                  times_sign, slot.count)
+                                  glyph::times, slot.count)
                     : InventorySlot{}.text;
 }
 

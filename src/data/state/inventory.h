@@ -11,6 +11,7 @@ namespace quendral {
 constexpr int inventory_slots = 198;
 constexpr int max_stack = 99;
 constexpr int max_gold = 2'000'000'000;
+constexpr int shown_name_length = 8;  // at the start of a slot's text
 
 struct InventorySlot {
     bool used = false;

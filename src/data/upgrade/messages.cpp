@@ -8,7 +8,7 @@
 namespace quendral {
 namespace {
 
-constexpr int line_height = 8;
+constexpr int line_height = char_height;
 constexpr int scroll_rows = 2 * line_height;
 
 struct MessageArea {
@@ -64,7 +64,7 @@ void msgareanewline(std::string_view text) {
 }
 
 void msgareaprint(std::string_view text) {
-    const int width = textlength(text) * char_width;
+    const int width = textwidth(text);
     if (area.x + width > page_width) end_line();
     if (area.y >= area.bottom - line_height) scroll();
     printtext(text, area.x, area.y, viewpage);

@@ -15,13 +15,6 @@
 namespace quendral {
 namespace {
 
-bool playdir_writable() {
-    const std::string probe = playfile("writetest.tmp");
-    if (!canwritefile(probe)) return false;
-    deletefile(probe);
-    return true;
-}
-
 // A game whose version is unknown would pass for the oldest, and lose what later versions added.
 bool version_is_stored() {
     return filesize(lumpfile(".gen")) >= bsave_header_size + 2 * (ordinal(Gen::FormatVersion) + 1);
@@ -50,7 +43,7 @@ void decline(const std::string& reason) {
 
 void upgraderpg(Font8x8& game_font) {
     reset_rpgfix();
-    if (!playdir_writable()) {
+    if (!canwritefolder(playdir)) {
         decline(playdir + " not writable");
         return;
     }

@@ -49,11 +49,11 @@ bool check_string_length(std::size_t length) {
 }
 
 bool is_string(int string) {
-    return string >= 0 && string < std::ssize(strslot);
+    return isindex(string, strslot);
 }
 
 int last_record(Gen last) {
-    return smaller(gen[last], std::numeric_limits<std::int16_t>::max());
+    return smaller(gen[last], INT16_MAX);
 }
 
 bool is_record(int number, Gen last) {

@@ -13,7 +13,7 @@ namespace quendral {
 namespace {
 
 bool is_timer(int timer) {
-    return timer >= 0 && timer < std::ssize(timerslot);
+    return isindex(timer, timerslot);
 }
 
 void set_timer(int number, int count, int speed, int trigger, int string, int flags) {

@@ -46,7 +46,7 @@ void set_hero_picture(int slot, int picture, bool on_map) {
 
 void set_hero_palette(int slot, int palette, bool on_map) {
     if (!is_party_slot(slot)) return;
-    palette_of(slot, on_map) = clampint(palette, none, std::numeric_limits<std::int16_t>::max());
+    palette_of(slot, on_map) = clampint(palette, none, INT16_MAX);
     if (slot < active_slots) load_party_sprites();
 }
 
@@ -82,8 +82,7 @@ void give_experience(int slot, int amount) {
 int total_experience(int slot) {
     if (!is_party_slot(slot)) return 0;
     const std::int64_t spent = experience_to_level(herostat[slot].level);
-    return static_cast<int>(
-        std::min<std::int64_t>(spent + heroexp[slot].gathered, std::numeric_limits<int>::max()));
+    return saturate(spent + heroexp[slot].gathered);
 }
 
 int experience_to_next_level(int slot) {

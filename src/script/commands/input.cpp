@@ -23,10 +23,6 @@ constexpr int up = left + 2;
 constexpr int down = left + 3;
 }  // namespace joykey
 
-bool has_bit(int bits, int bit) {
-    return (bits >> bit & 1) != 0;
-}
-
 int keyval(int scancode) {
     constexpr int last_scancode = 126;
     if (!inrange(scancode, 0, last_scancode)) {
@@ -53,12 +49,12 @@ bool key_is_pressed(int key, int joystick) {
         case joykey::right: return reading.x >= tilted;
         case joykey::up: return reading.y <= -tilted;
         case joykey::down: return reading.y >= tilted;
-        default: return has_bit(reading.buttons, key - joykey::first_button);
+        default: return hasbit(reading.buttons, key - joykey::first_button);
     }
 }
 
 bool joystick_button(int button, int joystick) {
-    return has_bit(read_joystick(joystick).buttons, clampint(button, 1, joystick_buttons) - 1);
+    return hasbit(read_joystick(joystick).buttons, clampint(button, 1, joystick_buttons) - 1);
 }
 
 int joystick_axis(int axis, int multiplier, int joystick) {
@@ -85,7 +81,7 @@ bool init_mouse() {
 }
 
 bool mouse_button(int button) {
-    return inrange(button, 0, 1) && has_bit(mouse.buttons, button);
+    return inrange(button, 0, 1) && hasbit(mouse.buttons, button);
 }
 
 void put_mouse(int x, int y) {

@@ -20,8 +20,7 @@ void delete_item(int item, int count) {
 
 // Unlike a shop, a script can run the party into debt, or set its money above the limit.
 void get_money(std::int64_t amount) {
-    gold = static_cast<int>(std::clamp<std::int64_t>(gold + amount, std::numeric_limits<int>::min(),
-                                                     larger(gold, max_gold)));
+    gold = smaller(saturate(gold + amount), larger(gold, max_gold));
 }
 
 void lose_money(std::int64_t amount) {

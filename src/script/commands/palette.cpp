@@ -32,7 +32,7 @@ std::uint8_t stored_component(int value) {
 // Red, green and blue are 0, 1 and 2. Null for other numbers.
 std::uint8_t* component_of(PaletteEntry& color, int component) {
     const std::array all{&color.red, &color.green, &color.blue};
-    return component >= 0 && component < std::ssize(all) ? all[component] : nullptr;
+    return isindex(component, all) ? all[component] : nullptr;
 }
 
 int read_component(PaletteEntry color, int component) {

@@ -7,7 +7,7 @@ namespace quendral {
 namespace {
 
 bool is_direction(int number) {
-    return inrange(number, ordinal(Direction::Up), ordinal(Direction::Left));
+    return isindex(number, all_directions);
 }
 
 }  // namespace
