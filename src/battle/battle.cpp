@@ -32,6 +32,7 @@
 #include "core/video/palette.h"
 #include "data/records/general.h"
 #include "data/state/play_time.h"
+#include "menus/screen_frame.h"
 #include "world/song.h"
 #include "world/timers.h"
 
@@ -41,37 +42,31 @@ namespace {
 
 enum class Ending { Won, Defeat, RanAway, Timer };
 
-void clear_all_pages() {
-    for (int page = 0; page < permanent_pages; ++page) clearpage(page);
-}
-
 void enter_battle(int formation, BattleState& battle) {
     lastformation = formation;
     bstackmark = getstackused();
     set_battle_caption("", 0, 0);
     fadeout(240, 240, 240);
-    viewpage = 0;
-    drawpage = 1;
+    resetscreenpages();
     mark_usable_items(battle);
-    clear_all_pages();
+    clearpermanentpages();
     prepare_battle(formation, battle);
     copypage(backdrop_page, drawpage);
     setkeys();
 }
 
 void begin_tick(BattleState& battle) {
-    setwait(tickms);
-    setkeys();
+    begin_frame();
     battle.blink = !battle.blink;
     battle.spawns_this_tick = 0;
-    tickplaytime();
-    pollcontrols();
 }
 
 void animate_backdrop(BattleState& battle) {
+    constexpr int first_animating_version = 6;
     const Formation& formation = battle.formation;
     const int backdrops = gen[Gen::BackdropCount];
-    if (formation.extra_backdrops <= 0 || gen[Gen::FormatVersion] <= 5 || backdrops <= 0) return;
+    if (gen[Gen::FormatVersion] < first_animating_version) return;
+    if (formation.extra_backdrops <= 0 || backdrops <= 0) return;
     battle.backdrop_delay = wrapstep(battle.backdrop_delay, 0, formation.backdrop_delay, 1);
     if (battle.backdrop_delay != 0) return;
     battle.backdrop = wrapstep(battle.backdrop, formation.backdrop,
@@ -158,8 +153,7 @@ void fade_in(const BattleState& battle) {
 Ending fight(BattleState& battle) {
     for (bool first = true;; first = false) {
         if (const std::optional<Ending> ending = battle_tick(battle)) return *ending;
-        flippages();
-        copypage(backdrop_page, drawpage);
+        flippagesover(backdrop_page);
         if (first) fade_in(battle);
         dowait();
     }
@@ -184,7 +178,7 @@ void leave_battle(const BattleState& battle, bool fatal) {
     const bool music_changed = song >= none && song != battle.previous_song;
     if (music_changed || (gen[Gen::VictorySong] > 0 && !fatal)) fademusic(0);
     fadeout(0, 0, 0);
-    clear_all_pages();
+    clearpermanentpages();
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ void battle_debug_overlay(const BattleState& battle) {
 
 void debug_status_line(std::string_view text) {
     settextcolors(uicolors[Ui::Text], uicolors[Ui::Outline]);
-    for (int page : {0, 1}) printtext(widentext(text, 40), 0, 191, page);
+    for (int page : {viewpage, drawpage}) printtext(widentext(text, 40), 0, 191, page);
 }
 
 }  // namespace quendral

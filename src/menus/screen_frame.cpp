@@ -19,13 +19,8 @@ void begin_frame(PlayTime time) {
     pollcontrols();
 }
 
-void show_frame(int background) {
-    flippages();
-    copypage(background, drawpage);
-}
-
 void end_frame_with_fade(int background) {
-    show_frame(background);
+    flippagesover(background);
     if (needf > 0 && --needf == 0) {
         fadein();
         setkeys();
@@ -57,7 +52,7 @@ void ScreenFrame::begin(PlayTime time) {
 }
 
 void ScreenFrame::end() const {
-    show_frame(background());
+    flippagesover(background());
     dowait();
 }
 

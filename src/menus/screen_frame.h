@@ -22,10 +22,8 @@ enum class PlayTime { Runs, Stands };
 // Reads the keys and controls of a new frame.
 void begin_frame(PlayTime time = PlayTime::Runs);
 
-// Shows what was drawn, and lays page `background` under the next frame.
-void show_frame(int background);
-
-// The same, then the map loop's pending fade-in when it is due, then the wait for the next frame.
+// Shows what was drawn over page `background`, does the map loop's pending fade-in when it is due,
+// and waits for the next frame.
 void end_frame_with_fade(int background);
 
 // The opening sound. The press that opened the screen does not act in it.

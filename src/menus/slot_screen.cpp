@@ -186,7 +186,7 @@ int run(SlotScreen& screen, bool at_start_up) {
         if (frame.blink()) screen.pose = 1 - screen.pose;
         if (const std::optional<int> answer = handle_keys(screen, frame)) return *answer;
         draw(screen, frame.blink());
-        show_frame(frame.background());
+        flippagesover(frame.background());
         if (at_start_up && frame.count() == start_up_fade_frame) {
             fademusic(musicvol);
             fadein();

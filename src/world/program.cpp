@@ -26,6 +26,7 @@
 #include "core/util/version.h"
 #include "core/video/display.h"
 #include "core/video/font.h"
+#include "core/video/pages.h"
 #include "core/video/sprite_cache.h"
 #include "data/records/general.h"
 #include "data/records/palettes.h"
@@ -71,8 +72,7 @@ void prepare_play_folder() {
 // Undoes whatever the last game has set.
 void restore_defaults() {
     probejoysticks();
-    drawpage = 1;
-    viewpage = 0;
+    resetscreenpages();
     tickms = default_tickms;
     cursong = none;
     setjoystickenabled(false);
@@ -103,7 +103,7 @@ void close_game() {
     fademusic(0);
     fadeout(0, 0, 0);
     stop_song();
-    for (int page = 0; page < permanent_pages; ++page) clearpage(page);
+    clearpermanentpages();
 }
 
 [[noreturn]] void play_games() {

@@ -48,8 +48,7 @@ bool title_screen() {
             return true;
         }
 
-        flippages();
-        copypage(map_backdrop_page, drawpage);
+        flippagesover(map_backdrop_page);
         if (frames_to_fade > 0 && --frames_to_fade == 0) {
             fademusic(musicvol);
             fadein();

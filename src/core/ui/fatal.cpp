@@ -26,9 +26,9 @@ void draw_fatal_box(std::string_view message, int page) {
 void showfatal(std::string_view message) {
     logdebug("fatal error:{}", message);
     setpalette(masterpal);  // or a fault met while the screen is faded out could not be read
-    presentpage(0);
-    draw_fatal_box(message, 0);
-    presentpage(0);
+    presentpage(first_screen_page);
+    draw_fatal_box(message, first_screen_page);
+    presentpage(first_screen_page);
     if (getkey() != Key::Esc) return;
 
     // The temp folder is left behind, for whoever wants to look into the fault.

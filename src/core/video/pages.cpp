@@ -126,6 +126,10 @@ void clearpage(int page, int top, int bottom, int color) {
     std::memset(&selectpage(page)[top * page_width], color, (bottom - top + 1) * page_width);
 }
 
+void clearpermanentpages() {
+    for (int page = 0; page < permanent_pages; ++page) clearpage(page);
+}
+
 void presentpage(int page) {
     count_frame();
     if (showfps) printoutlined(frame_rate.text, 255, 190, uicolors[Ui::Text], page);
@@ -138,6 +142,16 @@ void presentpage(int page) {
 void flippages() {
     std::swap(drawpage, viewpage);
     presentpage(viewpage);
+}
+
+void flippagesover(int background) {
+    flippages();
+    copypage(background, drawpage);
+}
+
+void resetscreenpages() {
+    viewpage = first_screen_page;
+    drawpage = second_screen_page;
 }
 
 }  // namespace quendral

@@ -10,10 +10,13 @@ constexpr int page_width = 320;
 constexpr int page_height = 200;
 using VideoPage = std::array<std::uint8_t, page_width * page_height>;  // master-palette indices
 
-// Pages 0 and 1 take turns at being drawn and shown. Pages 2 and 3 hold sprites and backdrops.
+// The two screen pages take turns at being drawn and shown. The other permanent ones hold sprites
+// and backdrops.
+constexpr int first_screen_page = 0;
+constexpr int second_screen_page = 1;
 constexpr int permanent_pages = 4;
-inline int viewpage = 0;
-inline int drawpage = 1;
+inline int viewpage = first_screen_page;
+inline int drawpage = second_screen_page;
 inline int workpage = 0;  // the page drawn on last
 inline bool showfps = false;
 
@@ -48,9 +51,14 @@ private:
 void copypage(int source, int target, int source_top = 0, int top = 0,
               int bottom = page_height - 1);
 void clearpage(int page, int top = 0, int bottom = page_height - 1, int color = 0);
+void clearpermanentpages();
 void presentpage(int page);
 
 // Swaps `drawpage` and `viewpage` and presents what was just drawn.
 void flippages();
+// The same, and lays page `background` under the next frame.
+void flippagesover(int background);
+// Gives the screen pages the roles that they start with.
+void resetscreenpages();
 
 }  // namespace quendral

@@ -45,18 +45,19 @@ std::optional<std::string> read_archinym() {
 
 void show_version_warning(std::string_view heading, Ui heading_color,
                           std::initializer_list<std::string_view> lines) {
-    clearpage(0);
-    clearpage(1);
-    presentpage(0);
-    centerbox(160, 100, 240, 100, alert_style, 0);
-    printoutlined(heading, 52, 70, uicolors[heading_color], 0);
+    constexpr int page = first_screen_page;
+    clearpage(page);
+    clearpage(second_screen_page);
+    presentpage(page);
+    centerbox(160, 100, 240, 100, alert_style, page);
+    printoutlined(heading, 52, 70, uicolors[heading_color], page);
     settextcolors(uicolors[Ui::MenuText], 0);
     for (int y = 82; const std::string_view line : lines) {
-        printtext(line, 52, y, 0);
-        y += 8;
+        printtext(line, 52, y, page);
+        y += char_height;
     }
     fadein();
-    presentpage(0);
+    presentpage(page);
     getkey();
     fadeout(0, 0, 0);
 }
