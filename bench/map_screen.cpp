@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/video/pages.h"
+#include "data/state/camera_position.h"
 #include "data/state/trail.h"
 #include "support/open_game.h"
 #include "world/prepare_map.h"

@@ -71,7 +71,7 @@ void animate_backdrop(BattleState& battle) {
     if (battle.backdrop_delay != 0) return;
     battle.backdrop = wrapstep(battle.backdrop, formation.backdrop,
                                formation.backdrop + formation.extra_backdrops, 1);
-    load_backdrop(battle.backdrop % backdrops);
+    load_battle_backdrop(battle.backdrop % backdrops);
 }
 
 void handle_debug_keys(BattleState& battle) {

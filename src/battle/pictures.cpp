@@ -19,7 +19,7 @@ void load_legacy_picture(int slot, SpriteType type, int picture, int palette) {
     const SpriteShape shape = spriteshape(type);
     const LegacyPlace place = legacy_place(slot);
     setrecordbuf({}, shape.record_bytes(), legacy_page);
-    loadrecordbuf(lumpprefix + std::string(shape.extension), picture, place.row);
+    loadrecordbuf(lumpfile(shape.extension), picture, place.row);
     pal16[place.palette] = LoadPalette16(palette, type, picture);
 }
 
@@ -33,8 +33,8 @@ bool load_picture(int slot, SpriteType type, int picture, int palette, BattleSta
     return sprite.picture.frames != nullptr;
 }
 
-void load_backdrop(int backdrop) {
-    loadpage(lumpprefix + ".mxs", backdrop, backdrop_page);
+void load_battle_backdrop(int backdrop) {
+    loadpage(lumpfile(".mxs"), backdrop, backdrop_page);
 }
 
 }  // namespace quendral

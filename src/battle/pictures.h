@@ -21,6 +21,6 @@ void load_legacy_picture(int slot, SpriteType type, int picture, int palette);
 // Gives the sprite its size and first frame too. False when its frames could not be read.
 bool load_picture(int slot, SpriteType type, int picture, int palette, BattleState& battle);
 
-void load_backdrop(int backdrop);
+void load_battle_backdrop(int backdrop);
 
 }  // namespace quendral

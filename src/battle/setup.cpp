@@ -125,7 +125,7 @@ void prepare_battle(int formation, BattleState& battle) {
     for (int slot : enemy_slots) load_battle_enemy(slot - first_enemy, Arrival::AtSetup, battle);
     for (Fighter& fighter : battle.fighters) fighter.queue.meter = randombelow(full_meter / 2);
     battle.backdrop = battle.formation.backdrop;
-    load_backdrop(battle.backdrop);
+    load_battle_backdrop(battle.backdrop);
     for (int slot : hero_slots) show_condition(slot, battle);
     // Enemies that are dead from the start fade away only in the first four formation slots.
     for (int slot = 0; slot < first_enemy + 4; ++slot) start_dying(slot, battle);

@@ -11,9 +11,4 @@ enum class Resumed { Nothing, Waiting, Ready };
 // Answers what the last such script of this run was doing.
 Resumed interpret_scripts(PlayState& play);
 
-// Moves a byte into the high half of a word.
-constexpr int times256(int number) {
-    return number * 256;
-}
-
 }  // namespace quendral

@@ -7,6 +7,7 @@
 #include "core/util/log.h"
 #include "core/video/pages.h"
 #include "data/records/general.h"
+#include "data/state/camera_position.h"
 #include "data/state/current_map.h"
 #include "data/state/trail.h"
 #include "world/movement.h"

@@ -12,6 +12,7 @@
 #include "core/video/font.h"
 #include "core/video/pages.h"
 #include "data/records/general.h"
+#include "data/state/camera_position.h"
 #include "data/state/current_map.h"
 #include "data/state/ride.h"
 #include "data/state/trail.h"

@@ -1,4 +1,5 @@
-// Loading the parts of a map from the game's own lumps.
+#include "world/map_lumps.h"
+
 #include "core/io/paths.h"
 #include "core/video/page_file.h"
 #include "core/video/tile_layers.h"

@@ -20,6 +20,7 @@
 #include "data/records/general.h"
 #include "data/state/auto_tags.h"
 #include "data/upgrade/upgrade.h"
+#include "data/upgrade/version_check.h"
 #include "script/start.h"
 
 namespace quendral {

@@ -16,6 +16,7 @@
 #include "data/state/trail.h"
 #include "script/start.h"
 #include "world/heroes.h"
+#include "world/map_lumps.h"
 #include "world/npc_use.h"
 #include "world/song.h"
 #include "world/vehicles.h"

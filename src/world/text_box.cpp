@@ -17,6 +17,7 @@
 #include "data/state/tags.h"
 #include "script/start.h"
 #include "script/text_codes.h"
+#include "world/map_lumps.h"
 #include "world/npc_use.h"
 #include "world/prepare_map.h"
 #include "world/song.h"

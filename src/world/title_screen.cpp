@@ -11,6 +11,7 @@
 #include "core/video/palette.h"
 #include "data/records/general.h"
 #include "menus/screen_frame.h"
+#include "world/map_lumps.h"
 #include "world/prepare_map.h"
 #include "world/song.h"
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "data/host.h"
+#include "data/state/camera_position.h"
 #include "data/state/current_map.h"
 #include "data/state/party.h"
 #include "data/state/ride.h"

@@ -5,6 +5,7 @@
 #include "core/input/timing.h"
 #include "core/video/palette.h"
 #include "data/saves/save_file.h"
+#include "data/state/camera_position.h"
 #include "data/state/current_map.h"
 #include "data/state/inventory.h"
 #include "data/state/script_memory.h"

@@ -11,6 +11,7 @@
 #include "core/io/paths.h"
 #include "core/util/log.h"
 #include "core/util/random.h"
+#include "core/util/text.h"
 #include "platform/clock.h"
 
 namespace quendral {
@@ -56,6 +57,18 @@ std::string picktempdir() {
     logdebug("Unable to find any writable temp dir");
     if (const auto folder = createprivatefolder("/")) return *folder;
     return "/" + drawname();
+}
+
+void tempfolderwarning() {
+    const int error = errno;
+    fmt::print(
+        "Either {} is already running in the background, or it\n"
+        "terminated incorrectly last time it was run, and was unable to clean up\n"
+        "its temporary files. The operating system is denying access to the\n"
+        "files in {}\n\n"
+        "If this problem persists, manually delete playing.tmp\n\n"
+        "Error code{}\n",
+        exebase, playdir, formatint(error));
 }
 
 }  // namespace quendral

@@ -92,16 +92,4 @@ void writebufstring(std::string_view text, Words words, int offset) {
     }
 }
 
-void convertspritearray(Words picture, int width, int height) {
-    constexpr int header_words = 2;
-    const std::int64_t count = std::int64_t{width} * height / 4;
-    if (count < 0 || count + header_words > std::ssize(picture)) return;
-    for (std::int64_t i = count - 1; i >= 0; --i) {
-        const auto pixel = [word = picture[i]](int k) { return word / (1 << 4 * k) & 15; };
-        picture[i + header_words] = pixel(1) << 12 | pixel(0) << 8 | pixel(3) << 4 | pixel(2);
-    }
-    picture[0] = width;
-    picture[1] = height;
-}
-
 }  // namespace quendral

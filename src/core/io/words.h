@@ -31,7 +31,4 @@ bool readbit(ConstWords words, int word, int bit);
 std::string readbufstring(ConstWords words, int offset, int length);
 void writebufstring(std::string_view text, Words words, int offset);
 
-// Turns an old picture, with no header and the bytes of each word swapped, into a sprite array.
-void convertspritearray(Words picture, int width, int height);
-
 }  // namespace quendral

@@ -78,4 +78,9 @@ int wrapstep(int value, int low, int high, int step);
 int roundint(long double value);
 int floorint(long double value);
 
+// Moves a byte into the high half of a word.
+constexpr int times256(int number) {
+    return number * 256;
+}
+
 }  // namespace quendral

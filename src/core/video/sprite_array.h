@@ -28,6 +28,8 @@ SpriteArray grabspritearray(int x, int y, int width, int height, int page);
 
 // From the words that a stored picture was read into.
 SpriteArray spritearrayfromwords(ConstWords words, int width, int height);
+// Turns an old picture, with no header and the bytes of each word swapped, into a sprite array.
+void convertspritearray(Words picture, int width, int height);
 
 void drawspritearray(const SpriteArray& sprite, const Palette16& palette, int x, int y, int page,
                      bool transparent = true);

@@ -23,9 +23,6 @@
 namespace quendral {
 namespace {
 
-constexpr int oldest_playable_version = 5;
-constexpr std::string_view download_address = "the place you got this one";
-
 // The name that the game's lumps carry. It becomes part of every path that is read or written, so
 // one that could lead out of the play folder is ignored.
 std::optional<std::string> read_archinym() {
@@ -41,25 +38,6 @@ std::optional<std::string> read_archinym() {
     if (name.size() > max_length || std::ranges::any_of(name, unsafe)) return std::nullopt;
     if (name.find("..") != std::string::npos) return std::nullopt;
     return name;
-}
-
-void show_version_warning(std::string_view heading, Ui heading_color,
-                          std::initializer_list<std::string_view> lines) {
-    constexpr int page = first_screen_page;
-    clearpage(page);
-    clearpage(second_screen_page);
-    presentpage(page);
-    centerbox(160, 100, 240, 100, alert_style, page);
-    printoutlined(heading, 52, 70, uicolors[heading_color], page);
-    settextcolors(uicolors[Ui::MenuText], 0);
-    for (int y = 82; const std::string_view line : lines) {
-        printtext(line, 52, y, page);
-        y += char_height;
-    }
-    fadein();
-    presentpage(page);
-    getkey();
-    fadeout(0, 0, 0);
 }
 
 }  // namespace
@@ -80,31 +58,6 @@ std::string mapfilename(int map, MapLump lump) {
     const char letter = static_cast<char>(lump);
     return map < 100 ? lumpfile(fmt::format(".{}{:02}", letter, map))
                      : playfile(fmt::format("{}.{}", map, letter));
-}
-
-void versioncheck(int version) {
-    if (version < oldest_playable_version) {
-        show_version_warning("Obsolete RPG File", Ui::Selected,
-                             {"this game was created with", "an obsolete version of the",
-                              "QUENDRAL. It may not run", "as intended."});
-    } else if (version > current_format_version) {
-        show_version_warning(
-            "Unsupported RPG File", Ui::Text,
-            {"this game has features", "that are not supported in", "this version of the",
-             "QUENDRAL. Download the", "latest version at", download_address});
-    }
-}
-
-void tempfolderwarning() {
-    const int error = errno;
-    fmt::print(
-        "Either {} is already running in the background, or it\n"
-        "terminated incorrectly last time it was run, and was unable to clean up\n"
-        "its temporary files. The operating system is denying access to the\n"
-        "files in {}\n\n"
-        "If this problem persists, manually delete playing.tmp\n\n"
-        "Error code{}\n",
-        exebase, playdir, formatint(error));
 }
 
 }  // namespace quendral

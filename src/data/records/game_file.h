@@ -21,10 +21,4 @@ enum class MapLump : char {
 };
 std::string mapfilename(int map, MapLump lump);
 
-// Warns of a data format too old or too new. The game is played all the same.
-void versioncheck(int version);
-
-// Says on the console why the play folder cannot be used.
-void tempfolderwarning();
-
 }  // namespace quendral

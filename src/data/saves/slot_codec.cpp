@@ -8,6 +8,7 @@
 #include "core/util/log.h"
 #include "data/records/general.h"
 #include "data/saves/slot_cursor.h"
+#include "data/state/camera_position.h"
 #include "data/state/current_map.h"
 #include "data/state/inventory.h"
 #include "data/state/ride.h"

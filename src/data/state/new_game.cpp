@@ -8,6 +8,7 @@
 #include "data/records/general.h"
 #include "data/saves/map_state.h"
 #include "data/saves/save_file.h"
+#include "data/state/camera_position.h"
 #include "data/state/current_map.h"
 #include "data/state/inventory.h"
 #include "data/state/party.h"

@@ -29,8 +29,4 @@ inline bool herowalking(int rank) {
     return walkx[rank] != 0 || walky[rank] != 0;
 }
 
-// The map pixel at the top left of the screen.
-inline int camerax = 0;
-inline int cameray = 0;
-
 }  // namespace quendral

@@ -84,7 +84,7 @@ void disable_blank_door_links() {
         DoorLinks links;
         LoadDoorLinks(path, links);
         disable_blank_links(links);
-        if (isfile(path)) replace_lump(path, doorlinksimage(links));
+        if (isfile(path)) rewrite_lump(path, doorlinksimage(links));
     }
 }
 
@@ -125,7 +125,7 @@ void writefixbit(int n, bool value) {
     std::vector<int> words = bytestowords(lump_contents(path));
     if (words.empty()) words.push_back(0);
     setbit(words, 0, n, value);
-    replace_lump(path, wordstobytes(words));
+    rewrite_lump(path, wordstobytes(words));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ constexpr int old_songs = 100;
 void add_archinym(const std::string& path) {
     rpgfix("generate default archinym.lmp");
     const std::string text = fmt::format("{}\r\n{}\r\n", getfilename(lumpprefix), version_name);
-    replace_lump(path, Bytes(text.begin(), text.end()));
+    rewrite_lump(path, Bytes(text.begin(), text.end()));
 }
 
 std::string locatefile(const std::string& name) {
@@ -47,7 +47,7 @@ void add_vehicles(const std::string& path) {
     deletefile(extracted);
     gen[Gen::LastVehicle] = 2;
     store_gen();
-    replace_lump(path, *vehicles);
+    rewrite_lump(path, *vehicles);
 }
 
 void complete_record_sizes() {
@@ -67,7 +67,7 @@ void add_attack_extensions(const std::string& path) {
     zero_words({lumpfile(".dt1"), enemy_words}, gen[Gen::LastEnemy], first_recycled_word,
                last_recycled_word);
     const std::size_t attacks = larger(gen[Gen::LastAttack] + 1, 0);
-    replace_lump(path, Bytes(attacks * size));
+    rewrite_lump(path, Bytes(attacks * size));
 }
 
 // Takes the next item off a text in which commas and line ends separate them. Quotes are optional.
@@ -118,7 +118,7 @@ void add_song_names(const std::string& path) {
         writebytestr(name.substr(0, max_name_length), record, 0, max_name_length);
         records.insert(records.end(), record.begin(), record.end());
     }
-    replace_lump(path, wordstobytes(records));
+    rewrite_lump(path, wordstobytes(records));
 }
 
 void add_master_palettes(const std::string& path) {
@@ -131,7 +131,7 @@ void add_master_palettes(const std::string& path) {
     for (const PaletteEntry& color : palette) {
         lump.insert(lump.end(), {color.red, color.green, color.blue});
     }
-    replace_lump(path, lump);
+    rewrite_lump(path, lump);
 }
 
 void add_default_menu(const std::string& path) {
@@ -159,7 +159,7 @@ void complete_ui_colors() {
     for (std::int64_t n = stored; n < needed; ++n) {
         std::ranges::copy(record, lump.begin() + n * size);
     }
-    replace_lump(path, lump);
+    rewrite_lump(path, lump);
 }
 
 void if_missing(const std::string& path, void (&add)(const std::string& path)) {

@@ -44,7 +44,7 @@ void pad_records(const std::string& path, int old_size, int new_size) {
     for (int n = 0; n < count; ++n) {
         std::ranges::copy(record_in(old, n, old_size), record_in(padded, n, new_size).begin());
     }
-    replace_lump_once(path, padded);
+    rewrite_lump_once(path, padded);
 }
 
 }  // namespace
@@ -56,15 +56,15 @@ Bytes lump_contents(const std::string& path) {
     return std::move(contents).value_or(Bytes{});
 }
 
-void replace_lump(const std::string& path, const Bytes& contents) {
+void rewrite_lump(const std::string& path, const Bytes& contents) {
     if (!replacefile(path, contents)) throw LumpNotWritten{path};
 }
 
-void replace_lump_once(const std::string& path, const Bytes& converted) {
+void rewrite_lump_once(const std::string& path, const Bytes& converted) {
     const Bytes stored = lump_contents(path);
     if (converted == stored || lump_contents(receipt_file()) == receipt(path, stored)) return;
-    replace_lump(receipt_file(), receipt(path, converted));
-    replace_lump(path, converted);
+    rewrite_lump(receipt_file(), receipt(path, converted));
+    rewrite_lump(path, converted);
 }
 
 void discard_receipt() {
@@ -98,7 +98,7 @@ Bytes edited_records(const RecordLump& lump, int last, const std::function<void(
 
 void edit_records(const RecordLump& lump, int last, const std::function<void(Words)>& edit) {
     const Bytes edited = edited_records(lump, last, edit);
-    if (edited != lump_contents(lump.path)) replace_lump(lump.path, edited);
+    if (edited != lump_contents(lump.path)) rewrite_lump(lump.path, edited);
 }
 
 void zero_words(const RecordLump& lump, int last, int first_word, int last_word) {
@@ -129,7 +129,7 @@ void store_gen() {
     if (!longer) stored.resize(bsave_header_size + general_lump_bytes);
     const auto words = std::span(stored).subspan(bsave_header_size);
     std::ranges::copy(wordstobytes(gen.values), words.begin());
-    replace_lump(path, longer ? stored : bsaveimage(words));
+    rewrite_lump(path, longer ? stored : bsaveimage(words));
 }
 
 }  // namespace quendral

@@ -17,11 +17,12 @@ struct LumpNotWritten {
 
 // Empty when the lump is missing.
 Bytes lump_contents(const std::string& path);
-void replace_lump(const std::string& path, const Bytes& contents);
+// Unlike replacelump, it throws when it fails.
+void rewrite_lump(const std::string& path, const Bytes& contents);
 
 // For a conversion that would spoil a lump if it were done twice, as it would be after a crash
 // between the replacing and the marking. A receipt tells that the lump is already converted.
-void replace_lump_once(const std::string& path, const Bytes& converted);
+void rewrite_lump_once(const std::string& path, const Bytes& converted);
 void discard_receipt();
 
 // Whether that many records make a lump of a believable size. If not, that is logged.

@@ -50,7 +50,7 @@ void convert_doors() {
     Bytes records = lump_contents(lumpfile(".dox"));
     records.resize(std::max(records.size(), converted.size()));
     std::ranges::copy(converted, records.begin());
-    replace_lump(lumpfile(".dox"), records);
+    rewrite_lump(lumpfile(".dox"), records);
 }
 
 // Every tileset had one animated tile, which flipped between two pictures.
@@ -68,7 +68,7 @@ void write_flipping_animations() {
         encode(TileAnim{flip, flip},
                Words(words).subspan(tileset * tile_anim_words, tile_anim_words));
     }
-    replace_lump(lumpfile(".tap"), wordstobytes(words));
+    rewrite_lump(lumpfile(".tap"), wordstobytes(words));
 }
 
 void renumber_animated_tiles(int map) {
@@ -84,7 +84,7 @@ void renumber_animated_tiles(int map) {
     }
     lump.resize(first_tile + width * height);
     std::replace(lump.begin() + first_tile, lump.end(), old_animated_tile, new_animated_tile);
-    replace_lump(path, bsaveimage(std::span(lump).subspan(bsave_header_size)));
+    rewrite_lump(path, bsaveimage(std::span(lump).subspan(bsave_header_size)));
 }
 
 void to_version_2(Font8x8& game_font) {
@@ -95,7 +95,7 @@ void to_version_2(Font8x8& game_font) {
     rpgfix("Enforcing default font");
     loaddefaultfont(game_font);
     setfont(game_font);
-    replace_lump(lumpfile(".fnt"), bsaveimage(wordstobytes(game_font)));
+    rewrite_lump(lumpfile(".fnt"), bsaveimage(wordstobytes(game_font)));
 
     rpgfix("rpgfix:Making AniMaptiles Backward Compatible");
     write_flipping_animations();
@@ -135,7 +135,7 @@ void to_version_4() {
     rpgfix("Sept 15 2000 format (4)");
     rpgfix("Clearing New Attack Bitsets...");
     const RecordLump attacks{lumpfile(".dt6"), attack_base_words};
-    replace_lump_once(attacks.path,
+    rewrite_lump_once(attacks.path,
                       edited_records(attacks, gen[Gen::LastAttack], clear_new_attack_bits));
     setgameoption(GameOption::HideReadyMeters, false);
     setgameoption(GameOption::HideHealthMeters, false);
@@ -161,7 +161,7 @@ void to_version_5() {
     words.resize((last + 1) * palette_words);
     const std::array<int, palette_words> header{palette_lump_mark, static_cast<int>(last)};
     words.insert(words.begin(), header.begin(), header.end());
-    replace_lump(path, wordstobytes(words));
+    rewrite_lump(path, wordstobytes(words));
 }
 
 void to_version_6() {

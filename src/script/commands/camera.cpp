@@ -4,6 +4,7 @@
 #include "core/video/pages.h"
 #include "core/video/tile_map.h"
 #include "data/records/general.h"
+#include "data/state/camera_position.h"
 #include "data/state/trail.h"
 #include "script/commands/themes.h"
 #include "script/npc_reference.h"

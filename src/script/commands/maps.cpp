@@ -7,6 +7,7 @@
 #include "data/state/tilesets.h"
 #include "script/commands/checks.h"
 #include "script/commands/themes.h"
+#include "world/map_lumps.h"
 #include "world/prepare_map.h"
 
 namespace quendral {

@@ -10,6 +10,7 @@
 #include "script/commands/checks.h"
 #include "script/commands/themes.h"
 #include "script/npc_reference.h"
+#include "world/map_lumps.h"
 #include "world/minimap.h"
 #include "world/prepare_map.h"
 #include "world/text_box.h"

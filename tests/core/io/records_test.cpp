@@ -6,6 +6,7 @@
 
 #include "core/io/bsave.h"
 #include "core/video/pages.h"
+#include "core/video/sprite_array.h"
 #include "support/driver.h"
 #include "support/sandbox.h"
 

@@ -14,6 +14,7 @@
 #include "data/records/palettes.h"
 #include "data/records/record_sizes.h"
 #include "data/records/record_text.h"
+#include "data/upgrade/version_check.h"
 #include "support/driver.h"
 #include "support/headless.h"
 #include "support/screen.h"

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "core/io/paths.h"
+#include "data/state/camera_position.h"
 #include "data/state/current_map.h"
 #include "data/state/inventory.h"
 #include "data/state/new_game.h"
