@@ -92,7 +92,7 @@ void add_scripts(Game& game) {
     for (int n = 0; n < guest_scripts; ++n)
         game.raw_lumps[guest_script_lump(n)] = compile({}).compiled;
 
-    const int event = Game::first_trigger + game.triggers.add({event_script, "event"});
+    const int event = first_trigger + game.triggers.add({event_script, "event"});
     game.gen[Gen::NewGameScript] = opening_script;
     game.gen[Gen::LoadGameScript] = event;
     for (int n = 0; n < game.maps.size(); ++n) {

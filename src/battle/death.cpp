@@ -15,7 +15,6 @@ namespace quendral {
 
 namespace {
 
-constexpr int max_battle_gold = 1'000'000'000;
 constexpr int max_battle_experience = 1'000'000;
 constexpr std::size_t max_found_items = 17;
 

@@ -169,7 +169,7 @@ void draw_battle_timer() {
     for (const ScriptTimer& timer : timerslot) {
         if (timer.speed <= 0 || timer.flags == 0 || !isindex(timer.string, strslot)) continue;
         const std::string& text = strslot[timer.string].text;
-        printoutlined(text, 320 - 10 * textlength(text), 185, uicolors[Ui::Text], drawpage);
+        printoutlined(text, page_width - 10 * textlength(text), 185, uicolors[Ui::Text], drawpage);
         return;
     }
 }

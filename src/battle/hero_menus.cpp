@@ -74,7 +74,7 @@ void open_spell_menu(const SpellList& spells, SpellListKind kind, BattleState& b
 // Whatever it costs.
 void cast_random_spell(int list, BattleState& battle) {
     const SpellList& spells = spelllist[battle.choosing_hero][list];
-    const int count = std::ranges::count_if(spells, [](int attack) { return attack >= 0; });
+    const int count = count_list_spells(battle.choosing_hero, list);
     if (count == 0) return;
     int entry = randombelow(spells_per_list);
     for (int steps = randombelow(count) + 1; steps > 0;) {

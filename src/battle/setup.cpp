@@ -29,9 +29,12 @@ void reset_statuses(BattleState& battle) {
 }
 
 void default_status_marks() {
-    if (gen[Gen::PoisonMark] < 1) gen[Gen::PoisonMark] = 161;
-    if (gen[Gen::StunMark] < 1) gen[Gen::StunMark] = 159;
-    if (gen[Gen::MuteMark] < 1) gen[Gen::MuteMark] = 163;
+    constexpr int poison_glyph = 161;
+    constexpr int stun_glyph = 159;
+    constexpr int mute_glyph = 163;
+    if (gen[Gen::PoisonMark] < 1) gen[Gen::PoisonMark] = poison_glyph;
+    if (gen[Gen::StunMark] < 1) gen[Gen::StunMark] = stun_glyph;
+    if (gen[Gen::MuteMark] < 1) gen[Gen::MuteMark] = mute_glyph;
 }
 
 void start_music(BattleState& battle) {

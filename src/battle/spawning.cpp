@@ -30,13 +30,6 @@ int spawn_for_hit(const SpawnRules& rules, const CurrentAttack& attack) {
 
 }  // namespace
 
-int free_formation_slot(const Formation& formation) {
-    for (int slot = 0; slot < formation_slots; ++slot) {
-        if (formation.slots[slot].enemy < 0) return slot;
-    }
-    return none;
-}
-
 void spawn_enemies(int spawner, int enemy, BattleState& battle) {
     if (enemy < 0) return;
     for (int left = battle.enemy(spawner).spawns.count; left > 0; --left) {

@@ -5,8 +5,6 @@
 
 namespace quendral {
 
-int free_formation_slot(const Formation& formation);
-
 // As many of `enemy` as the spawner's rules say, while there is room. None spawns nothing.
 void spawn_enemies(int spawner, int enemy, BattleState& battle);
 

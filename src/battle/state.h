@@ -242,6 +242,9 @@ struct Victory {
     std::string line;  // about that spell or item, while it shows
 };
 
+// Battles add nothing beyond this, though the party may own more.
+constexpr int max_battle_gold = 1'000'000'000;
+
 struct Spoils {
     int gold = 0;
     int experience = 0;

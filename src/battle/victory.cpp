@@ -18,9 +18,6 @@ namespace quendral {
 
 namespace {
 
-// Battles add nothing beyond this, though the party may own more.
-constexpr int gold_limit = 1'000'000'000;
-
 void level_up(int slot, BattleState& battle) {
     update_hero_levels(slot, false);
     if (herostat[slot].levels_gained == 0) return;
@@ -129,7 +126,9 @@ void victory_setup(BattleState& battle) {
         fademusic(musicvol);
         play_song(gen[Gen::VictorySong] - 1);
     }
-    if (gold < gold_limit && spoils.gold > 0) gold = smaller(gold + spoils.gold, gold_limit);
+    if (gold < max_battle_gold && spoils.gold > 0) {
+        gold = smaller(gold + spoils.gold, max_battle_gold);
+    }
     if (const int living = count_living_heroes(battle); living >= 1) {
         spoils.experience = roundint(static_cast<long double>(spoils.experience) / living);
     }

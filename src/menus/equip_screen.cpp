@@ -148,8 +148,7 @@ void draw_menu(const EquipScreen& screen, bool blink) {
         printtext(screen.rows[row], 204, 45 + 9 * row, drawpage);
     }
     if (screen.row >= equip_slots) return;
-    const std::string name = screen.row == weapon_slot ? globalstring(caption::weapon)
-                                                       : screen.names.armour_slots[screen.row - 1];
+    const std::string name = equip_slot_name(screen.row, screen.names);
     centerbox(236, 20, textwidth(name) + 16, 20, 4, drawpage);
     print_label(name, 236, 16);
 }

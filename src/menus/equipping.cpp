@@ -24,7 +24,7 @@ void shift_maximum(HeroStats& stats, Stat stat, int change) {
 void wield(const ItemDef& weapon, int slot) {
     herostat[slot].weapon_picture = weapon.weapon_picture;
     herostat[slot].weapon_palette = weapon.weapon_palette;
-    battlemenu[slot][0] = {BattleMenuEntry::Kind::Attack, larger(weapon.weapon_attack, 0)};
+    battlemenu[slot][0] = weaponcommand(weapon);
 }
 
 bool is_default_weapon(int item, int equip_slot, int default_weapon) {

@@ -116,7 +116,7 @@ int count_field_targets(int attack) {
 bool next_field_target(int direction, int& target, int attack, bool from_current) {
     if (from_current) --target;
     for (int tries = 0; tries < active_slots; ++tries) {
-        target = wrapstep(target, 0, active_slots - 1, direction);
+        target = wrapstep(target, 0, last_active_slot, direction);
         if (valid_field_target(target, attack)) return true;
     }
     target = none;
@@ -125,7 +125,7 @@ bool next_field_target(int direction, int& target, int attack, bool from_current
 
 bool outside_battle_cure(int attack, int& target, int caster, int all) {
     const int first = all != 0 ? 0 : target;
-    const int last = all != 0 ? active_slots - 1 : target;
+    const int last = all != 0 ? last_active_slot : target;
     bool applied = false;
     for (int slot = first; slot <= last; ++slot) {
         if (!valid_field_target(slot, attack)) continue;

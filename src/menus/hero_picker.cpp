@@ -17,7 +17,7 @@ namespace {
 void draw(std::string_view title, int cursor, int frame) {
     centerbox(160, 100, 140, 52, 1, drawpage);
     for (int slot = 0; slot < active_slots; ++slot) {
-        draw_active_hero(slot, 100 + 30 * slot, 100, slot == cursor ? frame % 4 : 0);
+        draw_active_hero(slot, 100 + 30 * slot, 100, slot == cursor ? frame % walk_frames : 0);
     }
     printoutlined(glyph::arrow_down, 106 + 30 * cursor, 90,
                   blinkcolor(Ui::Selected, frame % 2 != 0), drawpage);
@@ -46,7 +46,7 @@ int ask(std::string_view title, int cursor) {
 }  // namespace
 
 int choose_hero(std::string_view title, bool always_ask) {
-    int slot = larger(partyfindany(0, active_slots - 1), 0);
+    int slot = larger(partyfindany(0, last_active_slot), 0);
     if (always_ask || partyactivecount() > 1) {
         slot = ask(title, slot);
         clearcontrols();

@@ -7,8 +7,7 @@
 namespace quendral {
 namespace {
 
-// The slots that suit keep their order; each of the others takes the place of the one that ousts
-// it.
+// The slots that suit keep their order. One that is in their way trades places with them.
 template <class Test>
 bool bring_forward(InventoryMarks& marks, Test suits) {
     bool moved = false;

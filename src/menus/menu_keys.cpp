@@ -33,8 +33,7 @@ bool menu_cursor_keys(MenuView& view) {
 }
 
 void refresh_party_tags() {
-    setherotags();
-    setitemtags();
+    setautotags();
     refresh_npc_visibility();
 }
 
@@ -116,7 +115,7 @@ void start_item_script(const MenuEntry& item) {
 
 Outcome carry_out(const PlayState& play, const MenuEntry& item) {
     switch (item.type) {
-        case MenuItemType::Caption: return {.activated = item.subtype != 1};
+        case MenuItemType::Caption: return {.activated = !item.is_disabled_caption()};
         case MenuItemType::Screen:
             return open_screen(play, static_cast<SpecialScreen>(item.subtype));
         case MenuItemType::Menu:

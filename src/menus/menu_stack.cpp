@@ -31,7 +31,7 @@ bool is_disabled(const MenuEntry& item) {
     if (!tagcondition(item.condition1, true) || !tagcondition(item.condition2, true)) return true;
     if (item.opens(SpecialScreen::MapIfAllowed)) return gmap[MapField::MinimapAllowed] == 0;
     if (item.opens(SpecialScreen::SaveIfAllowed)) return gmap[MapField::SavingAllowed] == 0;
-    return item.type == MenuItemType::Caption && item.subtype == 1;
+    return item.is_disabled_caption();
 }
 
 // Answers whether any item changed.

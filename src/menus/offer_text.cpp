@@ -48,9 +48,7 @@ TwoLines description_lines(const ItemDef& item) {
 
 std::string equip_line(const ItemDef& item, const StatNames& names) {
     if (!inrange(item.equip_slot, 0, equip_slots - 1)) return "";
-    return globalstring(caption::equips_as) + " " +
-           (item.equip_slot == weapon_slot ? globalstring(caption::weapon)
-                                           : names.armour_slots[item.equip_slot - 1]);
+    return globalstring(caption::equips_as) + " " + equip_slot_name(item.equip_slot, names);
 }
 
 std::string health_line(const HeroDef& hero, const StatNames& names) {

@@ -14,6 +14,7 @@
 
 #include "core/ui/colors.h"
 #include "core/video/pages.h"
+#include "data/records/npc.h"
 
 namespace quendral {
 
@@ -45,7 +46,7 @@ public:
 
     int count() const { return frames; }  // the first frame is 1
     bool blink() const { return frames % 2 != 0; }
-    int walk_frame() const { return frames % 4; }
+    int walk_frame() const { return frames % walk_frames; }
     int background() const { return saved.page(); }
 
 private:

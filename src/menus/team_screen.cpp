@@ -91,7 +91,7 @@ void step_entry(TeamScreen& screen, int direction) {
 void step_column(TeamScreen& screen, int direction) {
     if (!screen.cursor.active()) return;
     playgamesound(Gen::CursorSound);
-    screen.cursor.column = wrapstep(screen.cursor.column, 0, active_slots - 1, direction);
+    screen.cursor.column = wrapstep(screen.cursor.column, 0, last_active_slot, direction);
 }
 
 // Answers whether the screen stays open.

@@ -73,12 +73,11 @@ void buy_offer(const Shop& shop, int offer) {
         if (trade.item >= 0) removeitem(trade.item, trade.count);
     }
     if (bought.kind == OfferKind::Hero) {
-        partyaddhero(bought.id, partyfindempty(0, active_slots - 1), bought.hire_level);
+        partyaddhero(bought.id, partyfindempty(0, last_active_slot), bought.hire_level);
     } else {
         additem(bought.id, 1);
     }
-    setherotags();
-    setitemtags();
+    setautotags();
 }
 
 bool deals_in(const ShopStuff& offer, int item) {

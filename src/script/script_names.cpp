@@ -8,6 +8,7 @@
 
 #include "core/io/paths.h"
 #include "core/io/records.h"
+#include "data/records/lump_io.h"
 #include "data/records/record_text.h"
 #include "script/triggers.h"
 
@@ -23,7 +24,9 @@ std::string listed_name(int script) {
     File list = File::open_read(playfile("plotscr.lst"));
     std::array<int, NamedScript::words> record{};
     for (int n = 0; list && loadrecord(record, list, record.size(), n); ++n) {
-        if (record[0] == script) return readbytestr(record, 1, NamedScript::longest_name);
+        if (const auto listed = decoded<NamedScript>(record); listed.id == script) {
+            return listed.name;
+        }
     }
     return fmt::format("[id {}]", script);
 }

@@ -7,10 +7,15 @@
 #include "core/io/files.h"
 #include "core/io/paths.h"
 #include "core/io/records.h"
+#include "data/records/lump_io.h"
 #include "data/records/record_text.h"
 #include "script/errors.h"
 
 namespace quendral {
+
+void decode(ConstWords words, NamedScript& script) {
+    script = {words[0], readbytestr(words, 1, NamedScript::longest_name)};
+}
 
 std::optional<NamedScript> read_trigger(int number) {
     if (number < first_trigger) return std::nullopt;
@@ -19,7 +24,7 @@ std::optional<NamedScript> read_trigger(int number) {
     if (!isfile(table) || !loadrecordfile(record, table, record.size(), number - first_trigger)) {
         return std::nullopt;
     }
-    return NamedScript{record[0], readbytestr(record, 1, NamedScript::longest_name)};
+    return decoded<NamedScript>(record);
 }
 
 int lookup_trigger(int number) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/io/words.h"
+
 namespace quendral {
 
 constexpr int first_trigger = 16384;
@@ -16,6 +18,8 @@ struct NamedScript {
     int id = 0;  // of a trigger, 0: the script was not imported
     std::string name;
 };
+
+void decode(ConstWords words, NamedScript& script);
 
 // Nothing for a plain script id, and for a trigger that the table lacks.
 std::optional<NamedScript> read_trigger(int number);

@@ -33,7 +33,7 @@ bool anything_moving() {
 }
 
 bool hero_still(int rank) {
-    if (inrange(rank, 0, active_slots - 1)) return !herowalking(rank);
+    if (is_rank(rank)) return !herowalking(rank);
     scripterr(fmt::format("waiting for nonexistant hero {}", rank));
     return true;
 }

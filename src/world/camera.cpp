@@ -20,10 +20,6 @@ void look_from(Point corner) {
     cameray = corner.y;
 }
 
-void centre_on(int x, int y) {
-    look_from({x - (page_width - tile_size) / 2, y - (page_height - tile_size) / 2});
-}
-
 // The first argument as an index. A bad one is logged once, rather than on every tick.
 template <class Table>
 std::optional<int> target_in(const Table& table, std::string_view what) {
@@ -36,12 +32,14 @@ std::optional<int> target_in(const Table& table, std::string_view what) {
 
 void follow_hero() {
     if (const auto point = target_in(trailx, "trail point")) {
-        centre_on(trailx[*point], traily[*point]);
+        look_from(camera_centered_on({trailx[*point], traily[*point]}));
     }
 }
 
 void follow_npc() {
-    if (const auto instance = target_in(npc, "NPC")) centre_on(npc[*instance].x, npc[*instance].y);
+    if (const auto instance = target_in(npc, "NPC")) {
+        look_from(camera_centered_on(npc[*instance].position()));
+    }
 }
 
 void pan() {
@@ -92,6 +90,10 @@ void set_camera_mode(CameraMode mode) {
 
 bool camera_moving() {
     return camera_mode() == CameraMode::Pan || camera_mode() == CameraMode::Focus;
+}
+
+Point camera_centered_on(Point corner) {
+    return {corner.x - (page_width - tile_size) / 2, corner.y - (page_height - tile_size) / 2};
 }
 
 void update_camera() {

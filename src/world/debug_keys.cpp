@@ -46,8 +46,7 @@ void cycle_script_debugger(PlayState& play) {
 
 void follow_next_hero() {
     int& point = gen[Gen::CameraArg1];
-    const bool has_next =
-        camera_mode() == CameraMode::FollowHero && point < heropoint(active_slots - 1);
+    const bool has_next = camera_mode() == CameraMode::FollowHero && point < heropoint(last_rank);
     point = has_next ? point + trail_spacing : 0;
     set_camera_mode(CameraMode::FollowHero);
 }

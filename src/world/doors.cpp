@@ -24,8 +24,9 @@ void go_through(PlayState& play, const DoorLink& link) {
     play.battledone = false;
     play.curmap = link.map;
     LoadDoors(lumpfile(".dox"), play.mapdoors, play.curmap);
-    trailx[0] = play.mapdoors[link.destination].x * tile_size;
-    traily[0] = play.mapdoors[link.destination].y * tile_size;
+    const Door& arrival = play.mapdoors[link.destination];
+    trailx[0] = arrival.x * tile_size;
+    traily[0] = arrival.y * tile_size;
 
     fadeout(0, 0, 0);
     needf = 2;

@@ -106,8 +106,7 @@ void step_on_npcs(PlayState& play) {
         if (ride.riding && !ride.vehicle.flags.has(VehicleFlag::StepOnNPCsWork)) return;
         const NPCInst& placed = npc[instance];
         if (placed.visible() && !carries_party(instance) &&
-            activation(placed) == Activation::StepOn &&
-            Point{placed.x, placed.y} == leader_position()) {
+            activation(placed) == Activation::StepOn && placed.position() == leader_position()) {
             use_npc(play, UseCause::Touch, instance);
         }
     }
@@ -144,7 +143,7 @@ void move_heroes(PlayState& play) {
 }
 
 void respace_trail() {
-    for (int rank = 0; rank < active_slots - 1; ++rank) {
+    for (int rank = 0; rank < last_rank; ++rank) {
         const int first = heropoint(rank);
         respace_gap(trailx, first);
         respace_gap(traily, first);

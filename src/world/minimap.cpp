@@ -45,7 +45,7 @@ int marker_position(int corner, int map_position, int zoom) {
 
 }  // namespace
 
-Point Minimap::centred() const {
+Point Minimap::centered() const {
     return {roundint((page_width - image.width) / 2.0L),
             roundint((page_height - image.height) / 2.0L)};
 }
@@ -78,7 +78,7 @@ void close_minimap() {
 
 void show_minimap() {
     const Minimap minimap = makeminimap(maptiles, layertileset, 1);
-    const Point corner = minimap.centred();
+    const Point corner = minimap.centered();
     const Point leader{marker_position(corner.x, trailx[0], minimap.zoom),
                        marker_position(corner.y, traily[0], minimap.zoom)};
     drawstylebox(corner.x - 2, corner.y - 2, minimap.image.width + 4, minimap.image.height + 4, 0,

@@ -16,7 +16,7 @@ struct Minimap {
     SpriteFrame image;
 
     // Where the image starts when it is centred on the page.
-    Point centred() const;
+    Point centered() const;
     void draw_marker(Point at, bool blink) const;
 };
 

@@ -91,6 +91,10 @@ Point tile_of(Point position) {
     return {floordiv(position.x, tile_size), floordiv(position.y, tile_size)};
 }
 
+Point corner_of(Point tile) {
+    return {tile.x * tile_size, tile.y * tile_size};
+}
+
 int passability(Point tile) {
     return readtilebyte(mappass, tile.x, tile.y);
 }
@@ -122,6 +126,11 @@ void crop_position(int& x, int& y, int unit) {
     const Point size = map_size(unit);
     x = mapwraps() ? floormod(x, size.x) : clampint(x, 0, size.x - unit);
     y = mapwraps() ? floormod(y, size.y) : clampint(y, 0, size.y - unit);
+}
+
+Point cropped_pixel(Point pixel) {
+    crop_position(pixel.x, pixel.y, tile_size);
+    return pixel;
 }
 
 Point walk_offsets(Direction direction, int tiles) {

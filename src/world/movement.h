@@ -25,6 +25,7 @@ Mover npc_mover(NPCInst& placed);
 
 Point leader_position();
 Point tile_of(Point position);
+Point corner_of(Point tile);
 int passability(Point tile);
 
 // In all of these, `unit` is 1 for tiles and tile_size for pixels.
@@ -35,6 +36,7 @@ Point wrap_xy(Point position, Point size);
 Point step_position(Point from, Direction direction, int unit);
 // Wraps or clamps a position into the map.
 void crop_position(int& x, int& y, int unit);
+Point cropped_pixel(Point pixel);
 
 // The walk offsets of a walk of so many tiles.
 Point walk_offsets(Direction direction, int tiles = 1);

@@ -31,7 +31,7 @@ void set_off(NPCInst& placed, Direction direction) {
 
 void wander(NPCInst& placed) {
     // Lingering beside the leader makes an NPC easier to talk to.
-    const int percent = within_tile({placed.x, placed.y}, leader_position()) ? 5 : 25;
+    const int percent = within_tile(placed.position(), leader_position()) ? 5 : 25;
     if (randombelow(100) < percent) set_off(placed, random_direction());
 }
 

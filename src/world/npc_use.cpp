@@ -9,6 +9,7 @@
 #include "data/state/shown_box.h"
 #include "data/state/tags.h"
 #include "data/state/trail.h"
+#include "script/npc_reference.h"
 #include "script/start.h"
 #include "world/movement.h"
 #include "world/text_box.h"
@@ -20,22 +21,17 @@ namespace {
 // Where the NPC being talked to was looking before it turned to the leader.
 std::optional<Direction> talkdir;
 
-Point cropped(Point position) {
-    crop_position(position.x, position.y, tile_size);
-    return position;
-}
-
 // Whether the NPC is on that spot, or on its way there. One that is just leaving it turns back.
 bool catch_at(NPCInst& placed, Point spot) {
-    if (Point{placed.x, placed.y} == spot) return true;
+    if (placed.position() == spot) return true;
     const bool between_columns = placed.x % tile_size != 0;
     const bool between_rows = placed.y % tile_size != 0;
     if (between_columns == between_rows) return false;
 
-    const Point to = cropped({placed.x - placed.walkx, placed.y - placed.walky});
+    const Point to = cropped_pixel({placed.x - placed.walkx, placed.y - placed.walky});
     if (to == spot) return true;
     const Point back{sign(placed.walkx) * tile_size, sign(placed.walky) * tile_size};
-    if (cropped({to.x + back.x, to.y + back.y}) != spot) return false;
+    if (cropped_pixel({to.x + back.x, to.y + back.y}) != spot) return false;
     placed.walkx -= back.x;
     placed.walky -= back.y;
     return true;
@@ -82,15 +78,14 @@ void use_npc(PlayState& play, UseCause cause, int instance) {
     face_leader(npc[instance], cause);
     if (kind[NPCField::OneTimeUse] >= 1) settag(one_time_tags + kind[NPCField::OneTimeUse], true);
     if (kind[NPCField::Script] >= 1) {
-        const int reference = -(instance + 1);
-        trigger_script(kind[NPCField::Script], "NPC", {kind[NPCField::ScriptArgument], reference});
+        trigger_script(kind[NPCField::Script], "NPC",
+                       {kind[NPCField::ScriptArgument], reference_to_npc(instance)});
     }
     if (kind[NPCField::Vehicle] != 0) mount_vehicle(kind[NPCField::Vehicle] - 1, instance);
 
     const int box = kind[NPCField::TextBox];
     const BoxStart start = box != 0 ? prepare_text_box(play, box) : BoxStart::NoSuchBox;
-    setherotags();
-    setitemtags();
+    setautotags();
     // With a text box, an NPC that vanishes on use stays until the box is dismissed.
     if (start == BoxStart::NoSuchBox) talknpc = none;
     if (start == BoxStart::NoSuchBox || boxnum == 0) refresh_npc_visibility();
@@ -116,7 +111,7 @@ bool obstructs(const NPCInst& placed) {
 
 bool touches_leader(const NPCInst& placed) {
     return activation(placed) == Activation::Touch &&
-           within_tile({placed.x, placed.y}, leader_position());
+           within_tile(placed.position(), leader_position());
 }
 
 }  // namespace quendral

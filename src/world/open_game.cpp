@@ -62,11 +62,9 @@ void open_game(PlayState& play) {
     for (int set = 0; set < std::ssize(play.battlerate); ++set) {
         play.battlerate[set] = LoadFormationSet(set).rate;
     }
-    // The first map sets the automatic tags, which must not be those of the game played before.
     buildtagtables();
 
     reset_scripts();
-    freestack();
     createstack();
 }
 

@@ -60,7 +60,6 @@ int choose_slot() {
 
 void enter_first_map(PlayState& play) {
     prepare_map(play);
-    buildtagtables();
     setherotags();
     needf = 1;
     play.firststep = true;

@@ -118,8 +118,7 @@ void prepare_map(PlayState& play) {
 
     settle_party(play);
     talknpc = none;
-    setherotags();
-    setitemtags();
+    setautotags();
     start_map_script(play);
     play.battledone = play.keepvehicle = play.keeptrail = false;
 }

@@ -50,10 +50,10 @@ struct Axis {
     void scroll_to(int wanted) {
         scroll = clampint(wanted, 0, larger(tiles * zoom - view_length(), 0));
     }
-    void fit(int map_tiles, int new_zoom, int centred_offset) {
+    void fit(int map_tiles, int new_zoom, int centered_offset) {
         tiles = map_tiles;
         zoom = new_zoom;
-        offset = larger(centred_offset, 0);
+        offset = larger(centered_offset, 0);
         target = clampint(target, 0, tiles - 1);
         scroll_to(target * zoom - view_length() / 2);
     }
@@ -81,8 +81,8 @@ enum class Outcome { Open, Cancelled, Teleport };
 
 void build_minimap(TeleportTool& tool, const TileMap& tiles, const Tilesets& tilesets) {
     tool.minimap = makeminimap(tiles, tilesets, least_zoom);
-    tool.x.fit(tiles.width, tool.minimap.zoom, tool.minimap.centred().x);
-    tool.y.fit(tiles.height, tool.minimap.zoom, tool.minimap.centred().y);
+    tool.x.fit(tiles.width, tool.minimap.zoom, tool.minimap.centered().x);
+    tool.y.fit(tiles.height, tool.minimap.zoom, tool.minimap.centered().y);
 }
 
 // With tilesets of its own, so that the current map's stay as they are.

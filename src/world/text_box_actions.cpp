@@ -109,8 +109,7 @@ bool go_on_to_next(PlayState& play) {
 }
 
 void close_box() {
-    setherotags();
-    setitemtags();
+    setautotags();
     load_party_sprites();
     refresh_npc_visibility();
     end_talk();

@@ -12,18 +12,14 @@ namespace {
 
 constexpr int ends_battles = 1;  // of the flags
 
-bool expired(const ScriptTimer& timer) {
-    return timer.speed < 0;
-}
-
 void count_down(ScriptTimer& timer) {
-    const bool shown = inrange(timer.string, 0, static_cast<int>(strslot.size()) - 1);
-    const auto show_count = [&] { strslot[timer.string].text = formattime(timer.count, "%m:%S"); };
-    if (shown && strslot[timer.string].text.empty()) show_count();
+    if (isindex(timer.string, strslot) && strslot[timer.string].text.empty()) {
+        show_timer_count(timer);
+    }
     if (++timer.ticks >= timer.speed) {
         timer.ticks = 0;
         --timer.count;
-        if (shown && timer.count >= 0) show_count();
+        if (timer.count >= 0) show_timer_count(timer);
     }
     if (timer.count < 0) timer.speed = ~timer.speed;
 }
@@ -31,18 +27,23 @@ void count_down(ScriptTimer& timer) {
 bool tick_away_from_map(TimerPlace place) {
     tick_timers(place);
     return std::ranges::any_of(timerslot, [](const ScriptTimer& timer) {
-        return expired(timer) && (timer.flags & ends_battles) != 0;
+        return timer.expired() && (timer.flags & ends_battles) != 0;
     });
 }
 
 }  // namespace
+
+void show_timer_count(const ScriptTimer& timer) {
+    if (!isindex(timer.string, strslot)) return;
+    strslot[timer.string].text = formattime(timer.count, "%m:%S");
+}
 
 void tick_timers(TimerPlace place) {
     for (int number = 0; number < std::ssize(timerslot); ++number) {
         ScriptTimer& timer = timerslot[number];
         if (timer.speed <= 0) continue;
         count_down(timer);
-        if (!expired(timer) || place != TimerPlace::Map) continue;
+        if (!timer.expired() || place != TimerPlace::Map) continue;
         if (timer.trigger == timer_trigger::game_over) {
             partydead = true;
             leavegame = Leave::GameOver;
@@ -66,7 +67,7 @@ bool tick_menu_timers() {
 // Even a timer that has acted already is armed again.
 void rearm_timers() {
     for (ScriptTimer& timer : timerslot) {
-        if (!expired(timer)) continue;
+        if (!timer.expired()) continue;
         timer.speed = ~timer.speed;
         timer.count = 0;
         timer.ticks = timer.speed;

@@ -21,9 +21,14 @@ struct ScriptTimer {
     int trigger = 0;
     int flags = 0;      // any: shown in battle; bit 0: ends the battle on expiry
     int string = none;  // the string slot that shows the count
+
+    bool expired() const { return speed < 0; }
 };
 
 inline std::array<ScriptTimer, 16> timerslot;
+
+// Writes the count into the timer's string, if it has one.
+void show_timer_count(const ScriptTimer& timer);
 
 // Only on the map does an expired timer act.
 enum class TimerPlace { Map, Battle, Menu };

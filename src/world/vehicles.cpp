@@ -109,7 +109,7 @@ void try_dismount() {
     if (maptiles.contains(tile.x, tile.y) &&
         vehicle_terrain_allows(ride.vehicle.dismount_to, passability(tile), true)) {
         collapse_trail();
-        ride.shore = {tile.x * tile_size, tile.y * tile_size};
+        ride.shore = corner_of(tile);
         ride.phase.set(has(VehicleFlag::StepOffAhead) ? RidePhase::WalkingAshore
                                                       : RidePhase::Leaving);
     } else if (ride.vehicle.elevation != 0) {
@@ -172,7 +172,7 @@ VehicleRequest update_vehicle(PlayState& play) {
     VehicleRequest request;
     const NPCInst& vehicle = npc[ride.npc];
     if (ride.phase.has(RidePhase::Boarding) && !vehicle.walking() &&
-        gather_party({vehicle.x, vehicle.y})) {
+        gather_party(vehicle.position())) {
         request = finish_gathering(RidePhase::Boarding);
     }
     if (ride.phase.has(RidePhase::Rising)) rise();

@@ -37,7 +37,7 @@ SpriteSet read_walker(int picture) {
 }
 
 int frame_number(Direction facing, int walk_frame) {
-    return 2 * ordinal(facing) + walk_frame / 2;
+    return 2 * ordinal(facing) + walk_frame / frames_per_picture;
 }
 
 void draw_copy(int slot, int frame, int x, int y, int page) {

@@ -44,7 +44,6 @@ OpenGame::OpenGame(const Game& game, Packaging packaging) : ChosenGame(game, pac
     play.curmap = gen[Gen::StartMap];
     play.battlecountdown = 100;
     partyaddhero(0, 0);
-    buildtagtables();
     setherotags();
     clear_log();
 }

@@ -3,7 +3,7 @@
 //     Game game;
 //     game.gen[Gen::StartGold] = 50;
 //     OpenGame open(game);
-//     Driver d([] { shop_screen(0); });
+//     Driver d([&] { shop_screen(open.play, 0); });
 #pragma once
 
 #include "gamebuilder/game.h"

@@ -122,19 +122,4 @@ bool shows_selected(std::string_view text) {
     return shows(text, Ui::Selected) || shows(text, Ui::SelectedBlink);
 }
 
-void write_screen_bmp(const std::string& path) {
-    std::ofstream file(path, std::ios::binary);
-    const auto put = [&](std::uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8) file.put(static_cast<char>(value >> shift));
-    };
-    constexpr int headers_size = 54;
-    constexpr int one_plane_of_32_bits = 32 << 16 | 1;
-    file << "BM";
-    for (int field : {headers_size + page_width * page_height * 4, 0, headers_size}) put(field);
-    for (int field : {40, page_width, -page_height, one_plane_of_32_bits, 0, 0, 0, 0, 0, 0}) {
-        put(field);
-    }
-    for (std::uint8_t index : screen()) put(headless::window().palette[index]);
-}
-
 }  // namespace quendral

@@ -25,8 +25,7 @@ public:
 VideoPage screen();
 int pixel(int x, int y);
 
-// The top left of the first glyph, which printoutlined puts one pixel right of and below its (x,
-// y).
+// The first glyph's top left, which printoutlined puts one pixel right of and below its (x, y).
 struct TextSpot {
     int x = 0;
     int y = 0;
@@ -43,8 +42,5 @@ bool shows(std::string_view text, Ui color);
 
 // In either of the two colours of a list's cursor.
 bool shows_selected(std::string_view text);
-
-// Writes the screen as a BMP file, for a person to look at.
-void write_screen_bmp(const std::string& path);
 
 }  // namespace quendral

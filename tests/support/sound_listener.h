@@ -13,8 +13,7 @@
 
 namespace quendral {
 
-// Gives each of the settings a sound of its own. Audio is open, with no loudspeaker, while it
-// lives.
+// Gives each of the settings a sound of its own. While it lives, audio is open but unheard.
 class SoundListener {
 public:
     SoundListener(Game& game, std::vector<Gen> listened_for) : settings(std::move(listened_for)) {

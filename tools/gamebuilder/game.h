@@ -35,6 +35,7 @@
 #include "data/records/tile_anim.h"
 #include "data/records/vehicle.h"
 #include "gamebuilder/table.h"
+#include "script/triggers.h"
 
 namespace quendral {
 
@@ -111,7 +112,6 @@ struct Game {
         int script = 0;
         std::string name;
     };
-    static constexpr int first_trigger = 16384;  // the number of triggers[0]
 
     // Pixel value v of a sprite shows as this colour + v, until `palettes` says otherwise.
     static constexpr int sprite_colors = 160;
@@ -160,7 +160,7 @@ struct Game {
     std::map<int, std::string> tag_names;
 
     std::map<int, Script> scripts;  // by id
-    Table<Trigger> triggers;
+    Table<Trigger> triggers;        // numbered from first_trigger
 
     Lumps raw_lumps;  // added, or in place of the lumps built from the above
     std::set<std::string> omitted_lumps;

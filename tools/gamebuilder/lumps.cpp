@@ -4,6 +4,7 @@
 #include "core/io/bsave.h"
 #include "core/util/text.h"
 #include "core/video/pages.h"
+#include "core/video/tile_layers.h"
 #include "data/records/record_sizes.h"
 #include "data/records/tile_file.h"
 #include "gamebuilder/game.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int stored_general_words = 500;
 constexpr int song_words = 16;
 constexpr int sound_words = 17;
-constexpr int script_name_words = 20;
 
 template <class Record>
 Bytes record_image(const Record& record, int word_count) {
@@ -165,7 +165,7 @@ Bytes page_image(const Game::PagePainter& paint) {
 
 Bytes tileset_image(const Game::Tileset& tileset) {
     return page_image([&](int x, int y) {
-        const int tile = y / tile_size * (page_width / tile_size) + x / tile_size;
+        const int tile = y / tile_size * tileset_columns + x / tile_size;
         return tileset.paint(tile, x % tile_size, y % tile_size);
     });
 }
@@ -243,7 +243,7 @@ Bytes tag_names_image(const std::map<int, std::string>& names) {
 
 Bytes script_name_record(int id, std::string_view name) {
     Bytes record = word_bytes({id});
-    append(record, counted_text(name, script_name_words - 1));
+    append(record, counted_text(name, NamedScript::words - 1));
     return record;
 }
 

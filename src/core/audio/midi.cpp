@@ -17,7 +17,7 @@ constexpr int meta_timecode_offset = 0x54;
 constexpr int meta_time_signature = 0x58;
 constexpr int meta_key_signature = 0x59;
 
-// Past the end there are zeros, and asking for them is a fault.
+// Reads big-endian numbers and chunks. Reading past the end marks it as faulty.
 struct Reader {
     std::span<const std::uint8_t> unread;
     bool cut_short = false;  // a chunk that claims to be longer than it is

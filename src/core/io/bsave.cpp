@@ -36,6 +36,7 @@ bool loadbsave(const std::string& path, Words words, std::string_view error) {
 
 bool storebsave(const std::string& path, ConstWords words, int byte_count) {
     Bytes data = leadingbytes(words, larger(byte_count, 0));
+    // An odd byte past the array's end repeats the last word's low byte.
     if (data.size() % 2 != 0 && !words.empty() && data.size() / 2 >= words.size()) {
         data.back() = static_cast<std::uint8_t>(words.back());
     }

@@ -24,10 +24,6 @@ void setcliprect(const ClipRect& rect) {
             smaller(rect.bottom, page_height - 1)};
 }
 
-const ClipRect& cliprect() {
-    return clip;
-}
-
 PageArea cliparea(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
     const auto left = std::max<std::int64_t>(x, clip.left);
     const auto top = std::max<std::int64_t>(y, clip.top);

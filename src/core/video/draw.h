@@ -16,7 +16,6 @@ struct ClipRect {
 
 // Never larger than the page; without arguments, the whole page.
 void setcliprect(const ClipRect& rect = {});
-const ClipRect& cliprect();
 
 // A rectangle that lies wholly on the page. With nothing in it, all four are 0.
 struct PageArea {

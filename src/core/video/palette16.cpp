@@ -14,8 +14,8 @@
 namespace quendral {
 namespace {
 
-// A palette lump opens with this word and the number of its last palette. Older ones are BSAVE
-// files, which do not say how many they hold.
+// The header holds the mark and the number of the last palette. Older lumps are BSAVE files, which
+// do not say how many they hold.
 constexpr int palette_lump_header_size = 16;
 
 constexpr int initial_last_slot = 50;

@@ -30,11 +30,11 @@ int animatedtile(int tile, const std::array<int, 2>& animation) {
 }
 
 SpriteFrame maketileframe(int page) {
-    constexpr int columns = page_width / tile_size;
     SpriteFrame frame{tile_size, tile_size * tileset_tiles};
     for (int tile = 0; tile < tileset_tiles; ++tile) {
-        const SpriteFrame one = grabframeimage(page, tile % columns * tile_size,
-                                               tile / columns * tile_size, tile_size, tile_size);
+        const SpriteFrame one =
+            grabframeimage(page, tile % tileset_columns * tile_size,
+                           tile / tileset_columns * tile_size, tile_size, tile_size);
         frame.image.insert(frame.image.end(), one.image.begin(), one.image.end());
         frame.mask.insert(frame.mask.end(), one.mask.begin(), one.mask.end());
     }

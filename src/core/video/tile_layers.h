@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/video/pages.h"
 #include "core/video/sprite_frame.h"
 #include "core/video/tile_map.h"
 
@@ -11,6 +12,7 @@ namespace quendral {
 // Tile numbers from `tileset_tiles` up are animated: two ranges, one for each animation pattern.
 constexpr int tileset_tiles = 160;
 constexpr int animated_range_tiles = 48;
+constexpr int tileset_columns = page_width / tile_size;  // as a tileset is stored, on a page
 
 // A tileset as it looks this tick.
 struct LayerTiles {

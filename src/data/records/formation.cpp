@@ -59,4 +59,11 @@ FormationSet LoadFormationSet(int set) {
     return decoded<FormationSet>(readrecord(lumpfile(".efs"), 2 * formation_set_words, set));
 }
 
+int free_formation_slot(const Formation& formation) {
+    for (int slot = 0; slot < formation_slots; ++slot) {
+        if (formation.slots[slot].enemy < 0) return slot;
+    }
+    return none;
+}
+
 }  // namespace quendral

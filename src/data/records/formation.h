@@ -38,6 +38,9 @@ void encode(const Formation& formation, Words words);
 void decode(ConstWords words, FormationSet& set);
 void encode(const FormationSet& set, Words words);
 
+// The first without an enemy, or none.
+int free_formation_slot(const Formation& formation);
+
 // These work on the working copy, which scripts may change.
 std::string formationworkfile();
 Formation LoadFormation(int formation);

@@ -6,6 +6,7 @@
 #include "core/io/file.h"
 #include "core/io/paths.h"
 #include "core/util/numbers.h"
+#include "data/records/item.h"
 
 namespace quendral {
 namespace {
@@ -45,6 +46,11 @@ StatNames load_stat_names() {
     }
     names.money = read(caption::gold.index);
     return names;
+}
+
+std::string equip_slot_name(int equip_slot, const StatNames& names) {
+    if (equip_slot == weapon_slot) return globalstring(caption::weapon);
+    return names.armour_slots[equip_slot - 1];
 }
 
 }  // namespace quendral

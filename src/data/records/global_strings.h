@@ -28,6 +28,7 @@ struct StatNames {
     std::string money;
 };
 StatNames load_stat_names();
+std::string equip_slot_name(int equip_slot, const StatNames& names);
 
 namespace caption {
 constexpr Caption mp{1, "MP", 10};

@@ -63,6 +63,7 @@ struct MenuEntry {
     bool visible() const {
         return exists && !(disabled && flags.has(MenuItemFlag::HideWhenDisabled));
     }
+    bool is_disabled_caption() const { return type == MenuItemType::Caption && subtype == 1; }
     bool opens(SpecialScreen screen) const {
         return type == MenuItemType::Screen && subtype == ordinal(screen);
     }

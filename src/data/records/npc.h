@@ -13,7 +13,8 @@ namespace quendral {
 
 constexpr int npc_kinds = 36;
 constexpr int max_npcs = 300;
-constexpr int walk_frames = 4;  // of NPCs and heroes alike
+constexpr int walk_frames = 4;         // of NPCs and heroes alike
+constexpr int frames_per_picture = 2;  // a walk has two pictures for each direction
 
 // Scripts reach these by word number.
 enum class NPCField {
@@ -72,6 +73,7 @@ struct NPCInst {
     int frame = 0;  // 0..3
     std::array<int, 2> extra{};
 
+    Point position() const { return {x, y}; }
     bool exists() const { return kind != none; }
     bool visible() const { return exists() && !hidden; }
     bool walking() const { return walkx != 0 || walky != 0; }

@@ -83,4 +83,9 @@ void setitemtags() {
     }
 }
 
+void setautotags() {
+    setherotags();
+    setitemtags();
+}
+
 }  // namespace quendral

@@ -8,5 +8,6 @@ void buildtagtables();
 
 void setherotags();
 void setitemtags();
+void setautotags();  // both, in that order
 
 }  // namespace quendral

@@ -8,8 +8,6 @@
 namespace quendral {
 namespace {
 
-constexpr int last_active_slot = active_slots - 1;
-
 template <class Test>
 int findslot(int first, int last, Test suits) {
     const int step = first <= last ? 1 : -1;

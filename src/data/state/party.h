@@ -14,6 +14,7 @@ namespace quendral {
 constexpr int party_slots = 41;
 constexpr int active_slots = 4;  // those who walk and fight; the rest are the reserve
 constexpr int last_party_slot = party_slots - 1;
+constexpr int last_active_slot = active_slots - 1;
 constexpr int spell_levels = 8;
 constexpr int max_level = 99;
 
@@ -79,6 +80,9 @@ inline PerHero<std::bitset<spell_lists * spells_per_list>> learnmask;  // at the
 inline bool occupied(int slot) {
     return party[slot] >= 0;
 }
+
+// The first of a hero's battle commands.
+BattleMenuEntry weaponcommand(const ItemDef& weapon);
 
 // Into an empty slot. A level below 0 leaves it to the hero's definition.
 void partyaddhero(int hero, int slot, int level = none);

@@ -43,7 +43,7 @@ BattleMenu startingcommands(const HeroDef& def, const ItemDef& weapon) {
     using Kind = BattleMenuEntry::Kind;
     BattleMenu menu;
     int next = 0;
-    menu[next++] = {Kind::Attack, larger(weapon.weapon_attack, 0)};
+    menu[next++] = weaponcommand(weapon);
     for (int list = 0; list < spell_lists; ++list) {
         if (!def.lists[list].name.empty()) menu[next++] = {Kind::SpellList, list};
     }
@@ -81,6 +81,10 @@ void HeroStats::take_looks(const HeroDef& def) {
     walker_picture = def.walker_picture;
     walker_palette = def.walker_palette;
     default_weapon = def.default_weapon;
+}
+
+BattleMenuEntry weaponcommand(const ItemDef& weapon) {
+    return {BattleMenuEntry::Kind::Attack, larger(weapon.weapon_attack, 0)};
 }
 
 void takeherotraits(int slot, const HeroDef& def) {

@@ -12,8 +12,6 @@
 namespace quendral {
 namespace {
 
-constexpr int tiles_per_row = page_width / tile_size;
-
 std::shared_ptr<TilesetSlot> loadtilesetslot(int tileset) {
     const TempPage picture;
     loadpage(lumpfile(".til"), tileset, picture.page());
@@ -27,8 +25,8 @@ void run_step(AnimState& state, const TileAnimPattern& pattern) {
         case AnimOp::End:
             if (state.step != 0) state = {};
             return;
-        case AnimOp::Up: state.offset -= tiles_per_row * argument; break;
-        case AnimOp::Down: state.offset += tiles_per_row * argument; break;
+        case AnimOp::Up: state.offset -= tileset_columns * argument; break;
+        case AnimOp::Down: state.offset += tileset_columns * argument; break;
         case AnimOp::Right: state.offset += argument; break;
         case AnimOp::Left: state.offset -= argument; break;
         case AnimOp::Wait: state.wait = argument; break;

@@ -12,6 +12,12 @@ constexpr int trail_points = 16;
 constexpr int trail_spacing = 5;
 constexpr int default_hero_speed = 4;
 
+constexpr int last_rank = active_slots - 1;
+
+constexpr bool is_rank(int rank) {
+    return inrange(rank, 0, last_rank);
+}
+
 // The trail point that the hero of a rank stands on.
 constexpr int heropoint(int rank) {
     return rank * trail_spacing;

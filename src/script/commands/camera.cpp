@@ -8,13 +8,14 @@
 #include "data/state/trail.h"
 #include "script/commands/themes.h"
 #include "script/npc_reference.h"
+#include "world/movement.h"
 
 namespace quendral {
 namespace {
 
 void camera_follows_hero(int rank) {
     set_camera_mode(CameraMode::FollowHero);
-    gen[Gen::CameraArg1] = heropoint(clampint(rank, 0, active_slots - 1));
+    gen[Gen::CameraArg1] = heropoint(clampint(rank, 0, last_rank));
 }
 
 void camera_follows_npc(int reference) {
@@ -33,11 +34,11 @@ void pan_camera(int direction, int tiles, int speed) {
     gen[Gen::CameraArg3] = pixels_per_step;
 }
 
-// Heads for the place that puts the tile in the middle of the screen.
 void focus_camera(Point tile, int speed) {
+    const Point goal = camera_centered_on(corner_of(tile));
     set_camera_mode(CameraMode::Focus);
-    gen[Gen::CameraArg1] = tile.x * tile_size - (page_width - tile_size) / 2;
-    gen[Gen::CameraArg2] = tile.y * tile_size - (page_height - tile_size) / 2;
+    gen[Gen::CameraArg1] = goal.x;
+    gen[Gen::CameraArg2] = goal.y;
     gen[Gen::CameraArg3] = magnitude(speed);
     gen[Gen::CameraArg4] = magnitude(speed);
 }

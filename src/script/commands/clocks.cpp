@@ -31,7 +31,7 @@ void set_timer(int number, int count, int speed, int trigger, int string, int fl
     if (trigger != unchanged) timer.trigger = trigger;
     if (is_string(string)) {
         timer.string = string;
-        strslot[string].text = formattime(timer.count, "%m:%S");
+        show_timer_count(timer);
     }
     if (flags != unchanged) timer.flags = flags;
 

@@ -3,6 +3,7 @@
 #include "data/records/general.h"
 #include "data/records/npc.h"
 #include "data/state/party.h"
+#include "data/state/trail.h"
 #include "script/commands/themes.h"
 #include "script/errors.h"
 #include "script/start.h"
@@ -35,7 +36,7 @@ bool control_commands(PlayState&, Command id, Arguments args) {
     switch (id) {
         case Noop: scripterr("encountered clean noop"); break;
         case Wait: wait_if(args[0] > 0, args[0]); break;
-        case WaitForHero: wait_if(inrange(args[0], 0, active_slots - 1), args[0]); break;
+        case WaitForHero: wait_if(is_rank(args[0]), args[0]); break;
         case WaitForNPC: wait_if(inrange(args[0], -max_npcs, npc_kinds - 1), args[0]); break;
         case WaitForTextBox: wait_if(!suspended(Suspend::BoxAdvance), args[0]); break;
         case WaitForAll:

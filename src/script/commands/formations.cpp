@@ -24,12 +24,8 @@ Point feet_of(int enemy) {
 }
 
 int free_slot(const Formation& def, int preferred) {
-    const auto is_free = [&](int slot) { return def.slots[slot].enemy < 0; };
-    if (inrange(preferred, 0, formation_slots - 1) && is_free(preferred)) return preferred;
-    for (int slot = 0; slot < formation_slots; ++slot) {
-        if (is_free(slot)) return slot;
-    }
-    return none;
+    const bool is_free = isindex(preferred, def.slots) && def.slots[preferred].enemy < 0;
+    return is_free ? preferred : free_formation_slot(def);
 }
 
 int add_enemy_to_formation(int formation, int enemy, Point at, int preferred_slot) {

@@ -52,15 +52,15 @@ bool run_on_instance(int reference, Command id, Arguments args) {
 
     using enum Command;
     switch (id) {
-        case NPCX: cmdresult = tile_of({one.x, one.y}).x; break;
-        case NPCY: cmdresult = tile_of({one.x, one.y}).y; break;
+        case NPCX: cmdresult = tile_of(one.position()).x; break;
+        case NPCY: cmdresult = tile_of(one.position()).y; break;
         case NPCPixelX: cmdresult = one.x; break;
         case NPCPixelY: cmdresult = one.y; break;
         case NPCDirection: cmdresult = ordinal(one.direction); break;
         case GetNPCFrame: cmdresult = one.frame / frames_per_picture; break;
         case NPCIsWalking: cmdresult = one.walking(); break;
         case NPCIsStill: cmdresult = !one.walking(); break;
-        case CheckNPCWall: cmdresult = wall_ahead({one.x, one.y}, args[1]); break;
+        case CheckNPCWall: cmdresult = wall_ahead(one.position(), args[1]); break;
         case GetNPCExtra: cmdresult = get_npc_extra(one, args[1]); break;
         case SetNPCExtra: set_npc_extra(one, args[1], args[2]); break;
         case SetNPCFrame: one.frame = first_frame_of(args[1]); break;
@@ -100,9 +100,8 @@ int npc_copy_count(int kind) {
 }
 
 int npc_at_spot(Point tile, int copy) {
-    return find_visible_npc(copy, [tile](const NPCInst& one) {
-        return tile_of({one.x, one.y}) == tile;
-    });
+    return find_visible_npc(copy,
+                            [tile](const NPCInst& one) { return tile_of(one.position()) == tile; });
 }
 
 int npc_at_pixel(Point pixel, int copy) {

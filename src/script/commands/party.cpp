@@ -28,7 +28,7 @@ void rename_hero_by_slot(int slot) {
 }
 
 void open_hero_screen(void (*screen)(int), int slot) {
-    if (inrange(slot, 0, active_slots - 1) && occupied(slot)) screen(slot);
+    if (inrange(slot, 0, last_active_slot) && occupied(slot)) screen(slot);
 }
 
 }  // namespace

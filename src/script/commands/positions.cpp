@@ -21,12 +21,12 @@ void set_hero_position(int rank, Point tile) {
 }
 
 void set_hero_z(int rank, int height) {
-    trailz[heropoint(clampint(rank, 0, active_slots - 1))] = height;
+    trailz[heropoint(clampint(rank, 0, last_rank))] = height;
 }
 
 // The commands that do nothing for a rank out of range.
 bool run_on_hero(int rank, Command id, Arguments args) {
-    if (!inrange(rank, 0, active_slots - 1)) return false;
+    if (!is_rank(rank)) return false;
     const int point = heropoint(rank);
     const Point pixel{trailx[point], traily[point]};
 

@@ -14,12 +14,7 @@ bool is_direction(int number) {
 
 Point cropped_tile(Point tile) {
     crop_position(tile.x, tile.y, 1);
-    return {tile.x * tile_size, tile.y * tile_size};
-}
-
-Point cropped_pixel(Point pixel) {
-    crop_position(pixel.x, pixel.y, tile_size);
-    return pixel;
+    return corner_of(tile);
 }
 
 void start_walk(int direction, int tiles, Direction& facing, int& walk_x, int& walk_y) {

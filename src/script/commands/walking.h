@@ -3,6 +3,7 @@
 
 #include "core/util/numbers.h"
 #include "data/records/direction.h"
+#include "data/records/npc.h"
 
 namespace quendral {
 
@@ -11,15 +12,13 @@ constexpr Direction script_direction(int number) {
     return static_cast<Direction>(magnitude(number % 4));
 }
 
-// Scripts know the two pictures of a walk, each of which lasts two frames.
-constexpr int frames_per_picture = 2;
+// Scripts know only the two pictures of a walk.
 constexpr int first_frame_of(int picture) {
     return clampint(picture, 0, 1) * frames_per_picture;
 }
 
-// Both give a position on the map in pixels.
+// Answers a position on the map in pixels.
 Point cropped_tile(Point tile);
-Point cropped_pixel(Point pixel);
 
 // Leaves the other axis alone, so that two walks make a diagonal one. A bad direction does nothing.
 void start_walk(int direction, int tiles, Direction& facing, int& walk_x, int& walk_y);

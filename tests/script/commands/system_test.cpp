@@ -18,12 +18,10 @@ TEST(ControlCommands, UnknownIdsAndCalls) {
     game.triggers[1] = {.name = "lost"};
     const plot::Node draw = plot::Random(0, 30000);
     const std::vector<Step> steps{
-        {Cmd(RunScriptById, Game::first_trigger, 9, 2), 7},
+        {Cmd(RunScriptById, first_trigger, 9, 2), 7},
         {Cmd(static_cast<Command>(14), 1)},
         {Cmd(static_cast<Command>(400), 1)},
-        {Cmd(RunScriptById, Game::first_trigger + 1),
-         -1,
-         {"Scripterr: Script lost is not imported"}},
+        {Cmd(RunScriptById, first_trigger + 1), -1, {"Scripterr: Script lost is not imported"}},
         {Cmd(Noop), 0, {"Scripterr: encountered clean noop"}},
         {Cmd(SetDeathScript, 2)},
         {Cmd(ReadGeneral, 42), 2},
