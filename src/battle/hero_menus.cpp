@@ -1,7 +1,5 @@
 #include "battle/hero_menus.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "battle/costs.h"

@@ -1,8 +1,6 @@
 #include "battle/levels.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "data/records/general.h"
 #include "data/state/party.h"

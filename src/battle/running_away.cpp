@@ -7,7 +7,6 @@
 #include "core/ui/boxes.h"
 #include "core/ui/colors.h"
 #include "core/util/random.h"
-#include "core/util/text.h"
 #include "core/video/pages.h"
 #include "data/records/general.h"
 

@@ -1,7 +1,6 @@
 #include "menus/field_attacks.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "battle/hero_rules.h"
 #include "core/audio/sound.h"

@@ -3,9 +3,11 @@
 #include "core/input/controls.h"
 #include "core/ui/boxes.h"
 #include "core/ui/colors.h"
+#include "core/util/numbers.h"
 #include "core/video/font.h"
 #include "core/video/pages.h"
 #include "data/records/general.h"
+#include "data/state/inventory.h"
 
 namespace quendral {
 

@@ -3,8 +3,6 @@
 
 #include <string_view>
 
-#include "data/state/inventory.h"
-
 namespace quendral {
 
 // Cell n is inventory slot n. A row of buttons above the slots has the cells -3..-1.

@@ -13,6 +13,7 @@
 #include "data/records/general.h"
 #include "data/records/global_strings.h"
 #include "data/records/names.h"
+#include "data/state/inventory.h"
 #include "data/state/party.h"
 #include "menus/field_attacks.h"
 #include "menus/item_grid.h"

@@ -4,7 +4,6 @@
 #include "core/input/keyboard.h"
 #include "core/input/timing.h"
 #include "core/ui/boxes.h"
-#include "core/video/font.h"
 #include "core/video/palette.h"
 #include "data/records/general.h"
 #include "data/state/play_time.h"

@@ -7,6 +7,7 @@
 #include "core/util/text.h"
 #include "core/video/font.h"
 #include "data/records/general.h"
+#include "data/state/inventory.h"
 #include "menus/item_grid.h"
 #include "menus/screen_frame.h"
 #include "menus/shop_counter.h"

@@ -4,7 +4,6 @@
 #include "core/ui/boxes.h"
 #include "core/ui/colors.h"
 #include "core/util/log.h"
-#include "core/util/text.h"
 #include "core/video/font.h"
 #include "core/video/pages.h"
 #include "core/video/palette.h"

@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 
 #include "core/input/keyboard.h"
+#include "core/util/enum_array.h"
 #include "script/debugger.h"
+#include "script/instance.h"
 #include "script/operators.h"
 
 namespace quendral {

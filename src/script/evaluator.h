@@ -1,8 +1,6 @@
 // The interpreter's inner loop: flow, math and the evaluation of arguments, within one script.
 #pragma once
 
-#include "script/instance.h"
-
 namespace quendral {
 
 // Both work on the running script and throw a ScriptFault where its code is damaged.

@@ -11,6 +11,7 @@
 #include "script/debugger.h"
 #include "script/errors.h"
 #include "script/evaluator.h"
+#include "script/instance.h"
 #include "script/script_names.h"
 #include "script/start.h"
 

@@ -9,7 +9,6 @@
 #include "core/io/paths.h"
 #include "core/io/records.h"
 #include "data/records/lump_io.h"
-#include "data/records/record_text.h"
 #include "script/triggers.h"
 
 namespace quendral {

@@ -1,8 +1,6 @@
 // Compiled code: a tree of statements in 32-bit words, with its root at word 0.
 #pragma once
 
-#include "core/util/enum_array.h"
-
 namespace quendral {
 
 enum class StatementKind { Noop, Number, Flow, Global, Local, Math, Command, Call };

@@ -1,7 +1,5 @@
 #include "world/debug_keys.h"
 
-#include <array>
-
 #include "core/input/keyboard.h"
 #include "core/input/timing.h"
 #include "core/util/text.h"

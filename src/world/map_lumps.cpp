@@ -11,7 +11,6 @@
 #include "data/state/tilesets.h"
 #include "data/state/trail.h"
 #include "world/movement.h"
-#include "world/prepare_map.h"
 
 namespace quendral {
 

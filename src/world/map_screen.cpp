@@ -14,13 +14,11 @@
 #include "data/state/script_memory.h"
 #include "data/state/shown_box.h"
 #include "data/state/tilesets.h"
-#include "data/state/trail.h"
 #include "menus/menu_drawing.h"
 #include "menus/menu_stack.h"
 #include "script/debugger.h"
 #include "world/figures.h"
 #include "world/map_lumps.h"
-#include "world/prepare_map.h"
 #include "world/tag_viewer.h"
 #include "world/text_box.h"
 

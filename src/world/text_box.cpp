@@ -19,7 +19,6 @@
 #include "script/text_codes.h"
 #include "world/map_lumps.h"
 #include "world/npc_use.h"
-#include "world/prepare_map.h"
 #include "world/song.h"
 
 namespace quendral {

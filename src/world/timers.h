@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "core/util/enum_array.h"
 #include "core/util/numbers.h"
 
 namespace quendral {

@@ -12,7 +12,6 @@
 #include "data/records/general.h"
 #include "menus/screen_frame.h"
 #include "world/map_lumps.h"
-#include "world/prepare_map.h"
 #include "world/song.h"
 
 namespace quendral {

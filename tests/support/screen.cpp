@@ -1,13 +1,11 @@
 #include "support/screen.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
 #include "core/input/controls.h"
 #include "core/ui/entry.h"
-#include "core/util/text.h"
 #include "core/video/display.h"
 #include "core/video/font.h"
 #include "core/video/palette.h"

@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <ostream>
-#include <string>
 #include <string_view>
 
 #include "core/ui/colors.h"

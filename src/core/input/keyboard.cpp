@@ -10,7 +10,6 @@
 #include "core/input/timing.h"
 #include "core/ui/page_viewer.h"
 #include "core/util/enum_array.h"
-#include "core/util/numbers.h"
 #include "core/video/display.h"
 #include "platform/clock.h"
 

@@ -11,7 +11,6 @@
 #include "core/ui/boxes.h"
 #include "core/ui/colors.h"
 #include "core/util/numbers.h"
-#include "core/util/text.h"
 #include "core/video/pages.h"
 
 namespace quendral {

@@ -1,7 +1,6 @@
 #include "core/video/font.h"
 
 #include "core/util/numbers.h"
-#include "core/util/text.h"
 #include "core/video/draw.h"
 
 namespace quendral {

@@ -1,24 +1,15 @@
 #include "data/records/game_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <initializer_list>
 #include <optional>
 
 #include <fmt/core.h>
 
-#include "core/input/keyboard.h"
 #include "core/io/file.h"
 #include "core/io/paths.h"
 #include "core/io/records.h"
-#include "core/ui/boxes.h"
-#include "core/ui/colors.h"
 #include "core/util/text.h"
 #include "core/video/display.h"
-#include "core/video/font.h"
-#include "core/video/pages.h"
-#include "core/video/palette.h"
-#include "data/records/general.h"
 
 namespace quendral {
 namespace {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/host.h"
-#include "core/io/files.h"
 #include "core/io/paths.h"
 #include "core/util/log.h"
 #include "data/records/codec.h"

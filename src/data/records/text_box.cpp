@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/host.h"
 #include "core/io/paths.h"
 #include "core/util/log.h"
 #include "data/records/codec.h"
 #include "data/records/general.h"
 #include "data/records/lump_io.h"
-#include "data/records/record_sizes.h"
 
 namespace quendral {
 namespace {

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/util/log.h"
+#include "core/util/numbers.h"
 #include "core/util/text.h"
 #include "core/video/font.h"
 #include "data/records/names.h"

@@ -4,8 +4,6 @@
 #include <array>
 #include <string>
 
-#include "core/util/numbers.h"
-
 namespace quendral {
 
 constexpr int inventory_slots = 198;

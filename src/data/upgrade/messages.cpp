@@ -1,7 +1,6 @@
 #include "data/upgrade/messages.h"
 
 #include "core/util/log.h"
-#include "core/util/text.h"
 #include "core/video/font.h"
 #include "core/video/pages.h"
 

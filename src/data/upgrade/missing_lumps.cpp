@@ -5,7 +5,6 @@
 #include "core/io/lumps.h"
 #include "core/io/paths.h"
 #include "core/ui/colors.h"
-#include "core/util/log.h"
 #include "core/util/text.h"
 #include "core/util/version.h"
 #include "data/records/enemy.h"

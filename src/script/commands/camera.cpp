@@ -1,7 +1,6 @@
 // Commands that steer the camera.
 #include "world/camera.h"
 
-#include "core/video/pages.h"
 #include "core/video/tile_map.h"
 #include "data/records/general.h"
 #include "data/state/camera_position.h"

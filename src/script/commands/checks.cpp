@@ -1,7 +1,6 @@
 #include "script/commands/checks.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "core/util/log.h"
 #include "data/records/formation.h"

@@ -2,8 +2,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/util/text.h"
-#include "data/state/script_memory.h"
 #include "platform/clock.h"
 #include "script/commands/checks.h"
 #include "script/commands/themes.h"

@@ -2,7 +2,6 @@
 #include "core/util/random.h"
 #include "data/records/general.h"
 #include "data/records/npc.h"
-#include "data/state/party.h"
 #include "data/state/trail.h"
 #include "script/commands/themes.h"
 #include "script/errors.h"

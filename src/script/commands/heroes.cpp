@@ -1,7 +1,5 @@
 // Commands on a hero's stats, pictures, levels and experience.
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "battle/levels.h"
 #include "core/util/log.h"

@@ -1,5 +1,4 @@
 // Commands that read the keys, the joysticks and the mouse.
-#include <optional>
 
 #include "core/input/keyboard.h"
 #include "core/input/mouse.h"

@@ -1,7 +1,5 @@
 // Commands on the party's items and money.
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "data/state/inventory.h"
 #include "script/commands/checks.h"

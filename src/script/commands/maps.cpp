@@ -8,7 +8,6 @@
 #include "script/commands/checks.h"
 #include "script/commands/themes.h"
 #include "world/map_lumps.h"
-#include "world/prepare_map.h"
 
 namespace quendral {
 namespace {

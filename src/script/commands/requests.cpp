@@ -12,7 +12,6 @@
 #include "script/npc_reference.h"
 #include "world/map_lumps.h"
 #include "world/minimap.h"
-#include "world/prepare_map.h"
 #include "world/text_box.h"
 #include "world/vehicles.h"
 

@@ -1,6 +1,5 @@
 #include "script/commands/walking.h"
 
-#include "core/video/tile_map.h"
 #include "world/movement.h"
 
 namespace quendral {
