@@ -91,6 +91,31 @@ TEST(PartyCommands, ItemsMenuShowsTheBoxOfTheItemUsed) {
     play.finish();
 }
 
+TEST(PartyCommands, EachScreenCommandOpensItsOwnScreenAndWaitsForIt) {
+    Game game = five_heroes();
+    game.heroes[1].name = "Brom";
+    game.heroes[2].name = "Cass";
+    game.shops[0].def = {.name = "Smithy", .services = {ShopService::Buy, ShopService::Sell}};
+    StepsPlay play(game, {{Cmd(AddHero, 1)},
+                          {Cmd(AddHero, 2)},
+                          {Cmd(SwapOutHero, 2)},
+                          {Cmd(Wait, 5)},
+                          {Cmd(UseShop, 1)},  // there is no such shop
+                          {Cmd(SpellsMenu, 1)},
+                          {Cmd(OrderMenu)},
+                          {Cmd(TeamMenu)},
+                          {Cmd(UseShop, 0)}});
+    ASSERT_TRUE(play.step_until([] { return shows("Brom has no spells"); }, 20));
+    play.cancel();
+    EXPECT_TRUE(shows("Hero") && !shows("Cass")) << "the order screen lists no reserve";
+    play.cancel();
+    EXPECT_TRUE(shows("Hero") && shows("Cass"));
+    play.cancel();
+    EXPECT_TRUE(shows("Smithy"));
+    play.cancel();
+    play.finish();
+}
+
 TEST(HeroCommands, StatsAndLooks) {
     Game game = five_heroes();
     game.pictures[SpriteType::Hero][2];

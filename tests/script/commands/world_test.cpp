@@ -1,8 +1,10 @@
 // The commands on the map and on those who walk it.
 #include "core/video/tile_map.h"
 #include "data/state/current_map.h"
+#include "data/state/ride.h"
 #include "data/state/trail.h"
 #include "script/commands/steps.h"
+#include "support/screen.h"
 
 namespace quendral {
 namespace {
@@ -214,6 +216,34 @@ TEST(RequestCommands, BoxesBackdropsAndTeleports) {
     play.finish();
     EXPECT_EQ(play.tile(), (Point{25, 26}));
     EXPECT_EQ(play.state().speedtext, "-12");
+}
+
+TEST(RequestCommands, DismountingClearingTheValueAndTheMinimap) {
+    constexpr int riding_tag = 8;
+    constexpr int far_tile = 77;  // drawn in that colour
+    Game game;
+    game.maps[0].set_tile(19, 14, far_tile);
+    game.vehicles[0].riding_tag = riding_tag;
+    game.maps[0].add_npc(6, 5)[NPCField::Vehicle] = 1;
+    const std::vector<Step> steps{
+        {Cmd(ActivateNPC, 0)},
+        {Cmd(Wait, 10)},
+        {Cmd(CheckTag, riding_tag), 1},
+        {Cmd(ForceDismount)},
+        {Cmd(CheckTag, riding_tag), 0},
+        {Cmd(ShowValue, 12)},
+        {Cmd(ShowNoValue)},
+        {Cmd(OpenMiniMap)},
+    };
+    StepsPlay play(game, steps);
+    // At 13 pixels to a tile, the map is centred between x = 30 and 290.
+    const auto shows_far_tile = [] { return pixel(285, 190) == far_tile; };
+    EXPECT_FALSE(shows_far_tile());
+    ASSERT_TRUE(play.step_until(shows_far_tile, 40));
+    play.finish();
+    EXPECT_FALSE(shows_far_tile());
+    EXPECT_FALSE(ride.riding);
+    EXPECT_EQ(play.state().speedtext, "");
 }
 
 TEST(MapCommands, TilesAndKeptStates) {
