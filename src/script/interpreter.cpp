@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/input/keyboard.h"
+#include "core/util/enum_array.h"
 #include "core/util/log.h"
 #include "data/records/record_text.h"
 #include "platform/clock.h"

@@ -1,6 +1,8 @@
 // A missing lump is what calls for each of these steps, so each writes that lump last.
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/io/files.h"
 #include "core/io/lumps.h"
 #include "core/io/paths.h"
