@@ -89,8 +89,9 @@ void add_scripts(Game& game) {
     game.scripts[opening_script] = compile(opening(game), {.name = "opening"});
     game.scripts[shortcut_script] = compile(shortcuts(game), {.name = "shortcuts"});
     game.scripts[event_script] = compile({Inc(Global(1), Local(0))}, {.name = "event", .bits = 16});
-    for (int n = 0; n < guest_scripts; ++n)
+    for (int n = 0; n < guest_scripts; ++n) {
         game.raw_lumps[guest_script_lump(n)] = compile({}).compiled;
+    }
 
     const int event = first_trigger + game.triggers.add({event_script, "event"});
     game.gen[Gen::NewGameScript] = opening_script;

@@ -68,8 +68,9 @@ bool run_bmp(ByteView input) {
     const WriteGuard guard({"g_debug.txt", path});
 
     for (const BrowseMode mode :
-         {BrowseMode::Sprites, BrowseMode::Backdrops, BrowseMode::MasterPalettes})
+         {BrowseMode::Sprites, BrowseMode::Backdrops, BrowseMode::MasterPalettes}) {
         examinefile({.mode = mode, .folder = "./"}, path);
+    }
     MasterPalette palette{};
     std::array<int, 20> words{};
     loadbmppalette(path, palette);

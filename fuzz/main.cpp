@@ -56,8 +56,9 @@ int LLVMFuzzerInitialize(const int* argc, char*** argv) {
     keep_going = option(arguments, "--keep-going").has_value();
     if (const auto folder = option(arguments, "--seeds=")) {
         int number = 0;
-        for (const Bytes& seed : target.seeds())
+        for (const Bytes& seed : target.seeds()) {
             write_bytes(fmt::format("{}/seed-{}", *folder, number++), seed);
+        }
     }
     return 0;
 }
@@ -72,8 +73,9 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
 // often a whole stretch of the decisions is made anew.
 std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t max_size,
                                     unsigned int seed) {
-    if (!target.structured || size == 0 || seed % 4 == 0)
+    if (!target.structured || size == 0 || seed % 4 == 0) {
         return LLVMFuzzerMutate(data, size, max_size);
+    }
     const Bytes fresh = noise(static_cast<int>(seed), static_cast<int>(size) + 4);
     Input dice(fresh);
     const std::size_t start = seed % 4 == 1 ? 0 : dice.word() % size;

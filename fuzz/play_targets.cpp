@@ -54,8 +54,9 @@ bool run_script(ByteView bytes) {
     Session session = start_session(input);
     const bool damaged = input.one_in(4);
     const std::vector<Input> edits = read_edits(input);
-    for (int n = 0; n < guest_scripts; ++n)
+    for (int n = 0; n < guest_scripts; ++n) {
         session.changed[guest_script_lump(n)] = random_script(input.take(script_size));
+    }
     for (Input edit : edits) {
         if (damaged) edit_file(session.change(guest_script_lump(edit.below(guest_scripts))), edit);
     }

@@ -28,8 +28,9 @@ std::string write_game(const Session& session) {
 
     if (session.unpacked) {
         fs::create_directory("game.rpgdir");
-        for (const auto& [name, contents] : lumps)
+        for (const auto& [name, contents] : lumps) {
             File::create_exact("game.rpgdir/" + name).write(contents);
+        }
         return "game.rpgdir";
     }
     File archive = File::create("game.rpg");
@@ -49,21 +50,24 @@ void set_input(const Frame& frame, int number) {
 void play_frame(const Frames& frames, int number) {
     await_next_frame();
     if (number < std::ssize(frames)) return set_input(frames[number], number);
-    if (number > std::ssize(frames) + most_frames_of_closing)
+    if (number > std::ssize(frames) + most_frames_of_closing) {
         fail("a screen that cannot be closed");
+    }
     headless::request_close();
 }
 
 void check_what_is_left() {
     std::uintmax_t bytes = 0;
-    for (const auto& entry : fs::recursive_directory_iterator("."))
+    for (const auto& entry : fs::recursive_directory_iterator(".")) {
         bytes += entry.is_regular_file() ? entry.file_size() : 0;
+    }
     if (bytes > most_bytes_left) fail(fmt::format("{} MiB on the disk", bytes >> 20));
 
     // The fatal-error screen logs no space after its colon: this is an exception that got out.
     const std::string log = read_text(log_name);
-    if (const std::size_t at = log.find("\nfatal error: "); at != log.npos)
+    if (const std::size_t at = log.find("\nfatal error: "); at != log.npos) {
         fail(log.substr(at + 1));
+    }
 }
 
 void run_player(const Session& session) {

@@ -92,8 +92,9 @@ void add_variety(Game& game, int script) {
     for (int n = 0; n < added_boxes; ++n) game.boxes.add(random_box(dice, script));
 
     MenuDef& menu = game.menus[sample::menu::Main];
-    for (const SpecialScreen screen : {SpecialScreen::Team, SpecialScreen::Load})
+    for (const SpecialScreen screen : {SpecialScreen::Team, SpecialScreen::Load}) {
         add_item_to_menu(menu, "", MenuItemType::Screen, ordinal(screen));
+    }
     add_item_to_menu(game.menus[sample::menu::Journal], "Run", MenuItemType::Script, script);
 }
 

@@ -60,10 +60,11 @@ TEST(ScriptsInAWindow, AScriptThatNeverWaitsYieldsToTheCloseButtonAndToSignals) 
         ASSERT_TRUE(player.await_text("4711"));
         ASSERT_TRUE(player.press_until(
             "z", [] { return read_text("g_debug.txt").find("looping") != std::string::npos; }));
-        if (signal != 0)
+        if (signal != 0) {
             player.process.send_signal(signal);
-        else
+        } else {
             player.click_close_button();
+        }
         EXPECT_EQ(player.process.await_exit(), 0) << signal;
     }
 }

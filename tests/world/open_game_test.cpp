@@ -64,8 +64,9 @@ TEST(OpeningAGame, UpgradesTheUnpackedCopyAndNeverTheArchive) {
 TEST(OpeningAGame, HugeLumpsInAFolderAreNeitherLoadedNorCopied) {
     constexpr std::int64_t huge = 100 << 20;
     ChosenGame chosen(Game{}, Packaging::Folder);
-    for (const char* lump : {"game.gen", "game.dt1"})
+    for (const char* lump : {"game.gen", "game.dt1"}) {
         std::filesystem::resize_file(playfile(lump), huge);
+    }
     Driver d([&] { open_game(chosen.play); });
     copyworkfiles();
     EXPECT_THAT(folder_names(tempdir), testing::Not(testing::Contains("dt1.tmp")));
