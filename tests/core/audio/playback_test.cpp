@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <SDL_mixer.h>
+#include <SDL_timer.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -246,6 +247,8 @@ TEST_F(Audio, PlayingEffectGoesOnUnlessItIsASetting) {
     write_effects(1);
     setupaudio();
     playsfx(0, true);
+    // The mixer marks a pause with the time, so one in its first millisecond does not count.
+    while (SDL_GetTicks() == 0) std::this_thread::yield();
     pausesfx(0);
     EXPECT_TRUE(Mix_Paused(0));
     EXPECT_THAT(sfxslotinfo(0), StartsWith("1 0 1 1 0 "));
