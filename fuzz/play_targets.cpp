@@ -7,7 +7,7 @@
 #include "data/saves/slot_layout.h"
 #include "fuzz/base_game.h"
 #include "fuzz/random_script.h"
-#include "fuzz/session.h"
+#include "fuzz/sitting.h"
 #include "fuzz/targets.h"
 #include "gamebuilder/packing.h"
 #include "support/sandbox.h"
@@ -25,7 +25,7 @@ std::vector<Bytes> noise_seeds(int size) {
     return seeds;
 }
 
-Session start_session(Input& input, int format_version = current_format_version) {
+Sitting start_sitting(Input& input, int format_version = current_format_version) {
     return {.base = base_lumps(format_version),
             .seed = input.word(),
             .unpacked = input.one_in(8),
@@ -42,29 +42,29 @@ std::vector<Input> read_edits(Input& input) {
 }
 
 // They bring the commands to bear on whatever else has been changed.
-void add_guest_scripts(Session& session) {
+void add_guest_scripts(Sitting& sitting) {
     for (int n = 0; n < guest_scripts; ++n) {
-        const Bytes dice = noise(session.seed * guest_scripts + n, script_size / 2);
-        session.changed[guest_script_lump(n)] = random_script(Input(dice));
+        const Bytes dice = noise(sitting.seed * guest_scripts + n, script_size / 2);
+        sitting.changed[guest_script_lump(n)] = random_script(Input(dice));
     }
 }
 
 bool run_script(ByteView bytes) {
     Input input(bytes);
-    Session session = start_session(input);
+    Sitting sitting = start_sitting(input);
     const bool damaged = input.one_in(4);
     const std::vector<Input> edits = read_edits(input);
     for (int n = 0; n < guest_scripts; ++n) {
-        session.changed[guest_script_lump(n)] = random_script(input.take(script_size));
+        sitting.changed[guest_script_lump(n)] = random_script(input.take(script_size));
     }
     for (Input edit : edits) {
-        if (damaged) edit_file(session.change(guest_script_lump(edit.below(guest_scripts))), edit);
+        if (damaged) edit_file(sitting.change(guest_script_lump(edit.below(guest_scripts))), edit);
     }
     for (const Frame& frame : read_frames(input, most_frames / 4)) {
-        if (session.frames.size() % 4 == 0) session.frames.push_back({{guest_script_key}});
-        session.frames.push_back(frame);
+        if (sitting.frames.size() % 4 == 0) sitting.frames.push_back({{guest_script_key}});
+        sitting.frames.push_back(frame);
     }
-    return play(session);
+    return play(sitting);
 }
 
 // The first slot, after a few steps in the base game.
@@ -118,15 +118,15 @@ void edit_slot(Bytes& slot, Input& edit) {
 
 bool run_save(ByteView bytes) {
     Input input(bytes);
-    Session session = start_session(input);
-    add_guest_scripts(session);
-    Bytes& slot = session.save_file = base_slot();
+    Sitting sitting = start_sitting(input);
+    add_guest_scripts(sitting);
+    Bytes& slot = sitting.save_file = base_slot();
     for (Input edit : read_edits(input)) edit_slot(slot, edit);
     if (input.one_in(32)) slot.resize(input.below(static_cast<int>(slot.size())));
 
-    session.frames = {{}, {}, {{Key::Space}}, {}, {}};  // loads the slot
-    for (const Frame& frame : read_frames(input, most_frames)) session.frames.push_back(frame);
-    return play(session);
+    sitting.frames = {{}, {}, {{Key::Space}}, {}, {}};  // loads the slot
+    for (const Frame& frame : read_frames(input, most_frames)) sitting.frames.push_back(frame);
+    return play(sitting);
 }
 
 // With the size of their records. These get most of the edits.
@@ -151,43 +151,43 @@ constexpr std::pair<const char*, int> record_lumps[] = {
     {"menuitem.bin", menu_item_words},
 };
 
-void edit_game(Session& session, Input& edit) {
+void edit_game(Sitting& sitting, Input& edit) {
     if (!edit.one_in(3)) {
         const auto [name, record_words] = edit.among(record_lumps);
-        if (session.base.contains(name)) edit_file(session.change(name), edit, record_words);
+        if (sitting.base.contains(name)) edit_file(sitting.change(name), edit, record_words);
         return;
     }
-    const int count = static_cast<int>(session.base.size());
-    const std::string& name = std::next(session.base.begin(), edit.below(count))->first;
+    const int count = static_cast<int>(sitting.base.size());
+    const std::string& name = std::next(sitting.base.begin(), edit.below(count))->first;
     if (edit.one_in(16)) {
-        session.omitted.insert(name);
+        sitting.omitted.insert(name);
     } else {
-        edit_file(session.change(name), edit);
+        edit_file(sitting.change(name), edit);
     }
 }
 
 // The script package is unpacked into the folder where the player keeps the states of maps.
-void plant_map_states(Session& session) {
+void plant_map_states(Sitting& sitting) {
     constexpr int words_in_state = 6000;
-    const Bytes dice = noise(session.seed, 3 * words_in_state);
+    const Bytes dice = noise(sitting.seed, 3 * words_in_state);
     Input numbers(dice);
     std::vector<int> words(words_in_state);
     for (int& word : words) word = numbers.one_in(2) ? 0 : numbers.number();
     for (const char* name : {"map0_map.tmp", "map0_l.tmp", "map0_n.tmp", "state0_l.tmp"}) {
         if (numbers.one_in(2)) continue;
-        append(session.change("lantern.vkp"), archive_image({{name, wordstobytes(words)}}));
+        append(sitting.change("lantern.vkp"), archive_image({{name, wordstobytes(words)}}));
     }
 }
 
 bool run_game(ByteView bytes) {
     Input input(bytes);
     const int age = input.below(4 * current_format_version);
-    Session session = start_session(input, std::min(age, current_format_version));
-    add_guest_scripts(session);
-    if (input.one_in(16)) plant_map_states(session);
-    for (Input edit : read_edits(input)) edit_game(session, edit);
-    session.frames = read_frames(input, most_frames);
-    return play(session);
+    Sitting sitting = start_sitting(input, std::min(age, current_format_version));
+    add_guest_scripts(sitting);
+    if (input.one_in(16)) plant_map_states(sitting);
+    for (Input edit : read_edits(input)) edit_game(sitting, edit);
+    sitting.frames = read_frames(input, most_frames);
+    return play(sitting);
 }
 
 }  // namespace

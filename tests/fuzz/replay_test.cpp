@@ -3,7 +3,7 @@
 
 #include "core/io/files.h"
 #include "fuzz/isolation.h"
-#include "fuzz/session.h"
+#include "fuzz/sitting.h"
 #include "fuzz/targets.h"
 #include "fuzz/write_guard.h"
 #include "gamebuilder/script.h"

@@ -67,7 +67,7 @@ Game survey() {
     return game;
 }
 
-class Session : public testing::Test {
+class Sitting : public testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -122,7 +122,7 @@ protected:
     std::optional<RunningPlayer> player;
 };
 
-TEST_F(Session, TwoGamesFromTheBrowserToTheCloseButton) {
+TEST_F(Sitting, TwoGamesFromTheBrowserToTheCloseButton) {
     ASSERT_TRUE(player->await_text("Survey"));
     EXPECT_TRUE(is_silent());
     ASSERT_NO_FATAL_FAILURE(open_from_browser(sample_game()));

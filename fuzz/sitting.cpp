@@ -1,4 +1,4 @@
-#include "fuzz/session.h"
+#include "fuzz/sitting.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,12 +21,12 @@ constexpr const char* log_name = "g_debug.txt";
 constexpr std::uintmax_t most_bytes_left = 64 << 20;
 constexpr int most_frames_of_closing = 50;
 
-std::string write_game(const Session& session) {
-    std::map<std::string, ByteView> lumps(session.changed.begin(), session.changed.end());
-    lumps.insert(session.base.begin(), session.base.end());
-    for (const std::string& name : session.omitted) lumps.erase(name);
+std::string write_game(const Sitting& sitting) {
+    std::map<std::string, ByteView> lumps(sitting.changed.begin(), sitting.changed.end());
+    lumps.insert(sitting.base.begin(), sitting.base.end());
+    for (const std::string& name : sitting.omitted) lumps.erase(name);
 
-    if (session.unpacked) {
+    if (sitting.unpacked) {
         fs::create_directory("game.rpgdir");
         for (const auto& [name, contents] : lumps) {
             File::create_exact("game.rpgdir/" + name).write(contents);
@@ -70,12 +70,12 @@ void check_what_is_left() {
     }
 }
 
-void run_player(const Session& session) {
-    const std::string game = write_game(session);
-    if (!session.save_file.empty()) File::create(save_name).write(session.save_file);
-    setenv("SDL_AUDIODRIVER", session.audible ? "dummy" : "absent", 1);
-    headless::advance_clock(session.seed);  // which seeds the random generator
-    headless::on_frame([&, number = 0]() mutable { play_frame(session.frames, number++); });
+void run_player(const Sitting& sitting) {
+    const std::string game = write_game(sitting);
+    if (!sitting.save_file.empty()) File::create(save_name).write(sitting.save_file);
+    setenv("SDL_AUDIODRIVER", sitting.audible ? "dummy" : "absent", 1);
+    headless::advance_clock(sitting.seed);  // which seeds the random generator
+    headless::on_frame([&, number = 0]() mutable { play_frame(sitting.frames, number++); });
 
     const WriteGuard guard({log_name, "game.sav*", "game[0-9]*.bmp*", "joyset.ini*",
                             "writetest.tmp", "quendral*.tmp/*", "quendral*.tmp/playing.tmp/*",
@@ -86,14 +86,14 @@ void run_player(const Session& session) {
 
 }  // namespace
 
-Bytes& Session::change(const std::string& lump) {
+Bytes& Sitting::change(const std::string& lump) {
     if (base.contains(lump)) changed.try_emplace(lump, base.at(lump));
     return changed[lump];
 }
 
-bool play(const Session& session, const std::function<void()>& inspect) {
+bool play(const Sitting& sitting, const std::function<void()>& inspect) {
     const Sandbox sandbox;
-    const bool harmless = run_isolated([&] { run_player(session); });
+    const bool harmless = run_isolated([&] { run_player(sitting); });
     if (inspect) inspect();
     return harmless;
 }

@@ -10,7 +10,7 @@
 
 namespace quendral::fuzz {
 
-struct Session {
+struct Sitting {
     // Copying a whole game would take longer than playing it.
     const Lumps& base;
     Lumps changed;
@@ -27,6 +27,6 @@ struct Session {
 
 // False after a finding, which has been reported on standard error. `inspect` is called in the
 // folder that the run has left behind, with "game.sav" and the log.
-[[nodiscard]] bool play(const Session& session, const std::function<void()>& inspect = nullptr);
+[[nodiscard]] bool play(const Sitting& sitting, const std::function<void()>& inspect = nullptr);
 
 }  // namespace quendral::fuzz
