@@ -30,7 +30,10 @@ bool loadbsave(const std::string& path, Words words, std::string_view error) {
     // The length is signed, and an odd one rounds to an odd number of words.
     const int length = readshort(file, length_position);
     const int count = roundint(length / 2.0L - 1) + 1;
-    fillwords(words, file.read_padded(2 * larger(count, 0)));
+    // A file shorter than its header says leaves the words it lacks as they were.
+    Bytes data(2 * larger(count, 0));
+    data.resize(file.read(data));
+    fillwords(words, data);
     return true;
 }
 

@@ -161,7 +161,7 @@ TEST_F(Records, BsaveLengthDecidesHowManyWordsLoad) {
     const std::pair<int, std::vector<int>> cases[] = {{4, {1, -1, 9, 9, 9}},
                                                       {5, {1, -1, 3, 9, 9}},
                                                       {7, {1, -1, 3, 9, 9}},
-                                                      {100, {1, -1, 3, 4, 0}},
+                                                      {100, {1, -1, 3, 4, 9}},
                                                       {0x8000, {9, 9, 9, 9, 9}}};
     for (const auto& [length, expected] : cases) {
         write_words("b", {0, 0, length, 1, -1, 3, 4});
