@@ -95,8 +95,11 @@ void move_selection(int slots) {
 bool scroll_view(int direction) {
     if (screen.view == DebuggerView::Locals) {
         const int locals = nowscript != none ? scriptslot[screen.selected].code->locals : 0;
+        // Down stops at the last page; up only at the first, as the selection may have moved on
+        // to a script with fewer variables.
         const int last = larger(locals - (locals_per_page - 1), 0);
-        screen.locals_scroll = clampint(screen.locals_scroll + 4 * direction, 0, last);
+        const int scroll = screen.locals_scroll + 4 * direction;
+        screen.locals_scroll = direction > 0 ? smaller(scroll, last) : larger(scroll, 0);
     } else if (screen.view == DebuggerView::Globals) {
         screen.globals_scroll =
             clampint(screen.globals_scroll + 12 * direction, 0, global_count - globals_per_page);

@@ -122,14 +122,27 @@ std::string wait_text(const ScriptInst& script) {
     }
 }
 
+// A caller stands at its call, all arguments handed over, until the script above it ends.
+std::string call_text(int slot) {
+    const ScriptInst& script = scriptslot[slot];
+    const Statement statement = script.statement();
+    if (slot == nowscript || script.state != ScriptState::Next || script.argn < statement.argc()) {
+        return "";
+    }
+    if (statement.kind() == StatementKind::Call) return fmt::format("Called #{}", slot + 1);
+    if (statement.kind() == StatementKind::Command &&
+        static_cast<Command>(statement.value()) == Command::RunScriptById) {
+        return fmt::format("Called #{} by ID", slot + 1);
+    }
+    return "";
+}
+
 // Empty for a script that is simply running.
 std::string held_up_text(int slot) {
     const ScriptInst& script = scriptslot[slot];
     if (script.suspended) return "Suspended";
     if (script.state == ScriptState::Wait) return wait_text(script);
-    if (slot == nowscript) return "";
-    const bool by_id = script.statement().kind() == StatementKind::Command;
-    return fmt::format("Called #{}{}", slot + 1, by_id ? " by ID" : "");
+    return call_text(slot);
 }
 
 void draw_script_row(const Pen& pen, int slot, Ui color) {

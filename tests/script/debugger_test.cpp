@@ -119,6 +119,21 @@ TEST(ScriptDebugger, PagesThroughVariables) {
     EXPECT_FALSE(shows("Global variables:"));
 }
 
+TEST(ScriptDebugger, ScrollingUpStopsOnlyAtTheFirstVariable) {
+    Debugging debugger({Set(Local(19), 1), Call(2, 5), Cmd(Command::Wait, 50)},
+                       {Set(Local(4), 9), Cmd(Command::Wait, 50)});
+    debugger.command(Key::V);
+    debugger.command(Key::Equals);
+    debugger.command(Key::Equals);
+    EXPECT_TRUE(shows("var8="));
+
+    // The selection follows into the helper, whose five variables all lie above the scroll.
+    debugger.command(Key::N);
+    debugger.command(Key::Minus);
+    EXPECT_TRUE(shows("var3="));
+    EXPECT_FALSE(shows("arg0="));
+}
+
 TEST(ScriptDebugger, TheLowerMeterShowsTheShareOfTheHeapInUse) {
     Debugging debugger({Set(Local(heap_words / 4 - 1), 1)});
     EXPECT_EQ(pixel(79, 3), uicolors[Ui::SelectedBlink]);
