@@ -167,11 +167,12 @@ void draw_debugger(DebuggerScreen& screen, bool detailed, int page) {
     if (detailed) draw_view(pen, screen);
     pen.print_line("# Name           Depth State CmdKn CmdID", Ui::Text);
 
+    // The list alone ends with the newest script, and leaves the selection for the next stop.
     const int rows_above_first = (pen.y - highest_line) / line_height;
-    if (!detailed) screen.selected = nowscript;
-    const int lowest_first = screen.selected - rows_above_first;
+    const int last_in_sight = detailed ? screen.selected : nowscript;
+    const int lowest_first = last_in_sight - rows_above_first;
     screen.first_slot =
-        detailed ? clampint(screen.first_slot, lowest_first, screen.selected) : lowest_first;
+        detailed ? clampint(screen.first_slot, lowest_first, last_in_sight) : lowest_first;
 
     for (int slot = larger(screen.first_slot, 0); slot <= nowscript && pen.y >= highest_line;
          ++slot) {

@@ -134,6 +134,22 @@ TEST(ScriptDebugger, ScrollingUpStopsOnlyAtTheFirstVariable) {
     EXPECT_FALSE(shows("arg0="));
 }
 
+TEST(ScriptDebugger, TheSelectionOutlastsTheList) {
+    Debugging debugger({Call(2, 1)}, {Cmd(Command::Wait, 500)});
+    debugger.command(Key::Space);
+    debugger.command(Key::PageDown);
+    EXPECT_TRUE(shows("main", Ui::Selected));
+    debugger.command(Key::F10);
+    debugger.press(Key::F10);
+    debugger.step(2);
+    EXPECT_TRUE(shows("# Name"));
+    debugger.press(Key::F10);
+    debugger.step(2);
+    EXPECT_EQ(debugger.state().debugmode, debug_mode::interactive);
+    EXPECT_TRUE(shows("main", Ui::Selected));
+    EXPECT_FALSE(shows("helper", Ui::Selected));
+}
+
 TEST(ScriptDebugger, TheLowerMeterShowsTheShareOfTheHeapInUse) {
     Debugging debugger({Set(Local(heap_words / 4 - 1), 1)});
     EXPECT_EQ(pixel(79, 3), uicolors[Ui::SelectedBlink]);
