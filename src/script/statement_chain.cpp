@@ -2,6 +2,7 @@
 #include "script/statement_chain.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include <fmt/format.h>
@@ -19,9 +20,43 @@ constexpr std::array math_names{"random", "exponent", "mod", "divide", "multiply
                                 "<<",     ">>",       "<=",  ">=",     "setvar",   "inc",
                                 "dec",    "not",      "&&",  "||",     "^^"};
 
-constexpr std::array flow_names{"do",       "",     "",           "return", "if",    "then",
-                                "else",     "for",  "",           "",       "while", "break",
-                                "continue", "exit", "exitreturn", "switch"};
+// How a flow statement shows how far it has come.
+enum class FlowStyle {
+    Block,   // "()" when empty
+    Values,  // ":" until its value is there
+    Loop,    // "()" at its block
+    Branch,  // if and switch, each in its own way
+};
+
+struct FlowName {
+    const char* name;
+    FlowStyle style;
+};
+
+constexpr std::array<FlowName, 16> flow_names{{
+    {"do", FlowStyle::Block},
+    {"", FlowStyle::Block},
+    {"", FlowStyle::Block},
+    {"return", FlowStyle::Values},
+    {"if", FlowStyle::Branch},
+    {"then", FlowStyle::Block},
+    {"else", FlowStyle::Block},
+    {"for", FlowStyle::Loop},
+    {"", FlowStyle::Block},
+    {"", FlowStyle::Block},
+    {"while", FlowStyle::Loop},
+    {"break", FlowStyle::Values},
+    {"continue", FlowStyle::Values},
+    {"exit", FlowStyle::Values},
+    {"exitreturn", FlowStyle::Values},
+    {"switch", FlowStyle::Branch},
+}};
+
+// Nothing for an id that has no name.
+std::optional<FlowName> flow_name_of(Statement statement) {
+    if (!isindex(statement.value(), flow_names)) return std::nullopt;
+    return flow_names[statement.value()];
+}
 
 struct Walk {
     ScriptInst script;  // a copy, which moves up through the parents
@@ -40,8 +75,9 @@ std::string name_in(std::span<const char* const> names, int id) {
 }
 
 bool takes_values(Statement statement) {
-    return statement.kind() != StatementKind::Flow || statement.is(FlowId::Return) ||
-           (statement.flow() >= FlowId::Break && statement.flow() <= FlowId::ExitReturn);
+    if (statement.kind() != StatementKind::Flow) return true;
+    const auto flow = flow_name_of(statement);
+    return flow && flow->style == FlowStyle::Values;
 }
 
 bool assigns(Statement statement) {
@@ -90,20 +126,21 @@ Name flow_name(const Walk& walk) {
     const Statement statement = script.statement();
     const int argn = script.argn;
     const int argc = statement.argc();
-    const std::string name = script.depth == 0 ? scriptdisplayname(script.id, Lookup::Direct)
-                                               : name_in(flow_names, statement.value());
-    switch (statement.flow()) {
-        case FlowId::Do:
-        case FlowId::Then:
-        case FlowId::Else: return {name + (argc == 0 ? "()" : "")};
-        case FlowId::For:
-        case FlowId::While:
+    const auto flow = flow_name_of(statement);
+    std::string name = flow ? flow->name : "";
+    if (script.depth == 0) name = scriptdisplayname(script.id, Lookup::Direct);
+    if (!flow) return {name, true};
+    switch (flow->style) {
+        case FlowStyle::Block: return {name + (argc == 0 ? "()" : "")};
+        case FlowStyle::Values: return {name + (argn == 0 ? ":" : ""), true};
+        case FlowStyle::Loop:
             return {name + (argn == argc - 1 ? "()" : ""),
                     statement.is(FlowId::While) && argn == 0};
-        case FlowId::If: return {name + (argn > 0 && argn < argc ? "()" : ""), true};
-        case FlowId::Switch: return {name + switch_progress(walk), true};
-        default: return {name + (takes_values(statement) && argn == 0 ? ":" : ""), true};
+        case FlowStyle::Branch:
+            if (statement.is(FlowId::Switch)) return {name + switch_progress(walk), true};
+            return {name + (argn > 0 && argn < argc ? "()" : ""), true};
     }
+    return {name, true};
 }
 
 Name statement_name(const Walk& walk) {

@@ -66,6 +66,11 @@ TEST(ScriptDebugger, SingleStepsShowEachStatementWithItsValues) {
     EXPECT_EQ(log_lines().size(), 1U) << "only the line that opens the game";
 }
 
+TEST(ScriptDebugger, ABlockWithoutANameStillCountsItsArguments) {
+    Debugging debugger({Flow(static_cast<FlowId>(8), {Cmd(Command::Wait, 50), Set(Global(0), 1)})});
+    EXPECT_EQ(debugger.command(Key::Space), "main: :1/2 cmd1");
+}
+
 TEST(ScriptDebugger, StepOverAndOutSkipWhatIsDeeper) {
     Debugging debugger({Do({Set(i, 1), Set(i, Call(2) + 1), Set(i, 3)}), Set(i, 4)},
                        {Return(Node(2) * 3)});
