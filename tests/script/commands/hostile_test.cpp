@@ -202,6 +202,30 @@ TEST_F(HostileScripts, NPCAndMenuFieldsMayHoldAnything) {
     }
 }
 
+// Speed, aim and extra hits are left alone, so that the battle can be won, and soon.
+TEST_F(HostileScripts, HeroWordsMayHoldAnything) {
+    using enum Command;
+    constexpr int level_word = 12;
+    constexpr int weapon_look_word = 13;
+    for (const int value : hostile) {
+        SCOPED_TRACE(value);
+        for (const int row : {0, 1}) {
+            for (const int word :
+                 {ordinal(Stat::MP), ordinal(Stat::MPSaving), level_word, weapon_look_word}) {
+                run(SetHeroStat, {0, word, value, row});
+            }
+        }
+        for (int list = 0; list < 4; ++list) run(WriteSpell, {0, list, list * 7, value});
+        for (int level = 0; level < 8; ++level) run(SetLevelMP, {0, level, value});
+        for (const Command screen : {StatusMenu, SpellsMenu, EquipMenu}) run(screen, {0});
+        lastformation = none;
+        run(FightFormation, {0});
+        EXPECT_EQ(lastformation, 0);
+        run(GiveExperience, {-1, value});
+        run(SetExperience, {0, value, 1});
+    }
+}
+
 TEST_F(HostileScripts, EnemyWordsMayHoldAnything) {
     constexpr int dissolve_ticks_word = 23;
     constexpr int first_stat_word = 62;
