@@ -155,6 +155,17 @@ TEST(ScriptDebugger, TheSelectionOutlastsTheList) {
     EXPECT_FALSE(shows("helper", Ui::Selected));
 }
 
+TEST(ScriptDebugger, WithoutScriptsItStillStopsEachTick) {
+    Play play(Game{});
+    play.state().debugmode = debug_mode::interactive;
+    for (int tick = 0; tick < 3; ++tick) {
+        play.step(2);
+        EXPECT_TRUE(shows("Advanced debug mode: no scripts", Ui::Description));
+        EXPECT_TRUE(shows("# Name", Ui::Text));
+        play.tap(Key::Space);
+    }
+}
+
 TEST(ScriptDebugger, TheLowerMeterShowsTheShareOfTheHeapInUse) {
     Debugging debugger({Set(Local(heap_words / 4 - 1), 1)});
     EXPECT_EQ(pixel(79, 3), uicolors[Ui::SelectedBlink]);

@@ -5,6 +5,7 @@
 #include "script/cache.h"
 #include "script/running_scripts.h"
 #include "script/script_names.h"
+#include "script/triggers.h"
 
 namespace quendral {
 namespace {
@@ -170,6 +171,25 @@ TEST_F(ScriptLoading, TriggersAndNamesComeFromTheirTables) {
     EXPECT_EQ(scriptdisplayname(16386, Lookup::Trigger), "[id 16386]");
     EXPECT_EQ(scriptdisplayname(7, Lookup::Direct), "hi");
     EXPECT_EQ(scriptdisplayname(0, Lookup::Direct), "[none]");
+}
+
+TEST_F(ScriptLoading, NamesAreRememberedForTheLast25Scripts) {
+    const auto list = [](char letter) {
+        Words16 file;
+        for (int id = 1; id <= 26; ++id) {
+            Words16 record(NamedScript::words);
+            std::ranges::copy(Words16{id, 2, letter | letter << 8}, record.begin());
+            file.insert(file.end(), record.begin(), record.end());
+        }
+        write_words(playfile("plotscr.lst"), file);
+    };
+    list('a');
+    for (int id = 1; id <= 26; ++id) EXPECT_EQ(scriptdisplayname(id, Lookup::Direct), "aa");
+    list('b');
+    EXPECT_EQ(scriptdisplayname(2, Lookup::Direct), "aa");
+    EXPECT_EQ(scriptdisplayname(26, Lookup::Direct), "aa");
+    EXPECT_EQ(scriptdisplayname(1, Lookup::Direct), "bb");
+    EXPECT_EQ(scriptdisplayname(27, Lookup::Direct), "[id 27]");
 }
 
 }  // namespace
