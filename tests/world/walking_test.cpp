@@ -311,6 +311,25 @@ TEST(NPCs, UseGivesTheItemStartsTheScriptAndVanishesAfterTheBox) {
     EXPECT_EQ(npc[1].direction, Left);
 }
 
+TEST(NPCs, AScriptUsesOneWithoutTurningItToTheLeader) {
+    Game game;
+    game.scripts[1] = recorder();
+    NPCDef& sign = game.maps[0].add_npc(5, 6, Left);
+    sign[NPCField::Script] = 1;
+    sign[NPCField::ScriptArgument] = 8;
+    sign[NPCField::TextBox] = game.boxes.add({.lines = {"Read me"}});
+    Play play(game);
+    wantusenpc = 0;
+    play.step();
+    EXPECT_TRUE(shows("Read me"));
+    EXPECT_EQ(npc[0].direction, Left);
+    play.dismiss_box();
+    EXPECT_THAT(recorded(), ElementsAre(1, 8, -1, 0));
+    EXPECT_EQ(npc[0].direction, Left);
+    play.use();
+    EXPECT_EQ(npc[0].direction, Up) << "the use key turns it";
+}
+
 TEST(NPCs, OneThatIsWalkingAwayComesBackWhenUsed) {
     Game game;
     game.maps[0].add_npc(5, 6)[NPCField::Speed] = 4;
