@@ -474,6 +474,20 @@ TEST(Vehicles, ABoatKeepsToWaterAndLandsThePartyAhead) {
     EXPECT_EQ(global[0], 2) << "the mount action comes again";
 }
 
+TEST(Vehicles, GroundThatRefusesBoardingLeavesTheRestOfTheUse) {
+    Game game = with_vehicle({.speed = 4, .riding_tag = 8, .mount_from = Terrain::A});
+    NPCDef& boat = game.maps[0].npc_defs[0];
+    boat[NPCField::Item] = game.items.add({.name = "Oar"}) + 1;
+    boat[NPCField::TextBox] = game.boxes.add({.lines = {"Not from here"}});
+    Play play(game);
+    play.walk(Right);
+    play.use();
+    EXPECT_FALSE(ride.riding);
+    EXPECT_FALSE(tag.has(8));
+    EXPECT_EQ(itemcount(1), 1);
+    EXPECT_TRUE(shows("Not from here"));
+}
+
 TEST(Vehicles, BoardingAndLandingWorkBesideAndAcrossTheEdge) {
     Game game = with_vehicle(
         {.speed = 4, .flags = {VehicleFlag::StepOffAhead, VehicleFlag::WalkToTileAhead}});
