@@ -1,5 +1,6 @@
 #include "core/util/word_stack.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -15,9 +16,10 @@ constexpr std::size_t block_words = 16384;
 // Without capacity there is no stack. A 32-bit value is two words, the low one first.
 std::vector<std::int16_t> stack;
 
+// A long animation is built in one go, so the block doubles rather than growing by steps.
 bool grow(std::string_view failure) {
     try {
-        stack.reserve(stack.capacity() + block_words);
+        stack.reserve(std::max(2 * stack.capacity(), stack.capacity() + block_words));
         return true;
     } catch (const std::bad_alloc&) {
         logdebug(failure);
