@@ -71,6 +71,13 @@ TEST(ScriptDebugger, ABlockWithoutANameStillCountsItsArguments) {
     EXPECT_EQ(debugger.command(Key::Space), "main: :1/2 cmd1");
 }
 
+TEST(ScriptDebugger, AScriptRunByIdIsShownAsCalled) {
+    Debugging debugger({Cmd(Command::RunScriptById, 2, 5)}, {Cmd(Command::Wait, 50)});
+    debugger.command(Key::Space);
+    EXPECT_TRUE(shows("Called #1 by ID", Ui::Text));
+    EXPECT_TRUE(shows("wait(50)", Ui::Selected));
+}
+
 TEST(ScriptDebugger, StepOverAndOutSkipWhatIsDeeper) {
     Debugging debugger({Do({Set(i, 1), Set(i, Call(2) + 1), Set(i, 3)}), Set(i, 4)},
                        {Return(Node(2) * 3)});
