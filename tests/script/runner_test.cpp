@@ -71,6 +71,14 @@ TEST_F(ScriptRunner, WaitsLastAsLongAsTheirCause) {
     }
 }
 
+TEST_F(ScriptRunner, TheEndOfTheGameIsAwaitedForEver) {
+    run({Cmd(Command::GameOver), Mark(1)});
+    for (int ticks = 0; ticks < 5; ++ticks) tick();
+    EXPECT_EQ(marks(), 0);
+    EXPECT_EQ(running_script().state, ScriptState::Wait);
+    EXPECT_EQ(errors(), Lines{});
+}
+
 TEST_F(ScriptRunner, KeyWaitsEndOnTheirOwnKeys) {
     run({Cmd(Command::WaitForKey, Control::Use), Mark(1), Cmd(Command::WaitScancode, Key::Q),
          Mark(2), Set(Global(1), Cmd(Command::WaitForKey, 99))});
