@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/backend.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace quendral::platform {
 namespace {
@@ -19,6 +20,11 @@ struct Window {
 
     ~Window() {
         picture.reset();
+        if (window_lost()) {
+            // SDL would wait for ever to see it unmapped, and the process ends anyway.
+            static_cast<void>(handle.release());
+            return;
+        }
         handle.reset();
         SDL_Quit();
     }
@@ -56,7 +62,9 @@ bool create_window(const WindowMode& mode) {
     if (!start_video()) return false;
     window.handle.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          mode.width, mode.height, fullscreen_flag(mode)));
-    return window.handle != nullptr;
+    if (!window.handle) return false;
+    watch_for_lost_window(sdl_window());
+    return true;
 }
 
 void change_window(const WindowMode& mode) {
