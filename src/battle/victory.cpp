@@ -134,7 +134,11 @@ void victory_setup(BattleState& battle) {
     }
     for (int slot : hero_slots) {
         if (battle.alive(slot)) add_hero_exp(slot, spoils.experience);
-        if (occupied(slot)) level_up(slot, battle);
+        if (occupied(slot)) {
+            level_up(slot, battle);
+        } else {
+            learnmask[slot].reset();  // what a hero who has left learnt is no news
+        }
     }
     battle.victory.step = VictoryStep::Spoils;
 }

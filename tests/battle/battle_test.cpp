@@ -129,6 +129,13 @@ TEST(Battle, AVictoryWithNothingToTellNeedsNoKey) {
     EXPECT_THAT(log_lines(), IsEmpty());
 }
 
+TEST(Battle, AVictoryForgetsWhatAnEmptySlotLearnt) {
+    Fight fight(skirmish(), [] { learnmask[1].set(5); });
+    strike(fight);
+    ASSERT_TRUE(fight.step_until_finished(100));
+    EXPECT_TRUE(learnmask[1].none());
+}
+
 TEST(Battle, AVictoryNeverLowersTheGold) {
     for (const auto& [before, found, after] : {std::array{999'999'990, 50, 1'000'000'000},
                                                {1'500'000'000, 50, 1'500'000'000},
