@@ -97,6 +97,32 @@ TEST_F(MapState, NPCsAreKeptWholeAndShownByTheTagsOfTheDay) {
                 testing::FieldsAre(1, 2, 3, 4, 5, false, Direction::Left, 2, ElementsAre(8, -1)));
 }
 
+// The files hold the ints as they are: 60 bytes to an NPC kind, 100 for the map's record.
+TEST_F(MapState, KindsAndTheGeneralRecordAreKeptIntByInt) {
+    enter(0);
+    npctype[1][NPCField::Picture] = 70'007;
+    npctype[35].values[14] = -2;
+    gmap.values[24] = 5;
+    SaveMapState(0, {MapPart::General, MapPart::NPCKinds, MapPart::Tiles}, StateKind::Map);
+
+    const auto int_at = [](const Bytes& bytes, std::size_t at) {
+        return static_cast<int>(bytes.at(at) | bytes.at(at + 1) << 8 | bytes.at(at + 2) << 16 |
+                                bytes.at(at + 3) << 24);
+    };
+    const Bytes kinds = read_bytes(tempdir + "map0_n.tmp");
+    ASSERT_EQ(kinds.size(), 36 * 60);
+    EXPECT_EQ(int_at(kinds, 60), 70'007);
+    EXPECT_EQ(int_at(kinds, 35 * 60 + 56), -2);
+    const Bytes general = read_bytes(tempdir + "map0_map.tmp");
+    ASSERT_EQ(general.size(), 25 * 4);
+    EXPECT_EQ(int_at(general, 96), 5);
+    const Bytes tiles = read_bytes(tempdir + "map0_t.tmp");
+    ASSERT_EQ(tiles.size(), 11 + 3 * 20 * 15);
+    EXPECT_THAT(std::span(tiles).first(11),
+                ElementsAre(0xFD, 0x99, 0x99, 0, 0, 0x88, 3, 20, 0, 15, 0));
+    EXPECT_EQ(tiles[11 + 2 * 300 + 20 + 1], 3);
+}
+
 class WorkFolders : public testing::Test {
 protected:
     WorkFolders() {
