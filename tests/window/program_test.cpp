@@ -128,6 +128,18 @@ TEST_F(RealWindow, CloseButtonEndsTheProgram) {
     expect_clean_exit(player);
 }
 
+TEST_F(RealWindow, AWindowDestroyedFromOutsideEndsTheProgram) {
+    write_game("a.rpg", "Amber Road", "");
+    for (const CommandLine& arguments : {CommandLine{}, CommandLine{"a.rpg"}}) {
+        RunningPlayer player(arguments);
+        const std::string title = arguments.empty() ? "Q.U.E.NDR.A.L" : "Amber Road";
+        ASSERT_TRUE(eventually([&] { return player.title() == title; })) << title;
+        player.destroy_window();
+        expect_clean_exit(player);
+        EXPECT_THAT(player.process.errors(), testing::Not(HasSubstr("X Error"))) << title;
+    }
+}
+
 TEST_F(RealWindow, SignalsEndTheProgram) {
     for (const int number : {SIGINT, SIGTERM}) {
         RunningPlayer player;

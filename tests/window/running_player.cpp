@@ -107,6 +107,10 @@ void RunningPlayer::click_close_button() const {
     output_of({"wmctrl", "-i", "-c", window});
 }
 
+void RunningPlayer::destroy_window() const {
+    output_of({"xdotool", "windowclose", window});
+}
+
 void RunningPlayer::save_picture(const std::string& path) const {
     output_of({"import", "-window", window, path});
 }

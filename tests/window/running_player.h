@@ -50,6 +50,8 @@ public:
                                     const std::function<bool()>& done) const;
 
     void click_close_button() const;
+    // As another program may: the window is gone before the player hears of it.
+    void destroy_window() const;
     void save_picture(const std::string& path) const;
 
     ChildProcess process;

@@ -19,7 +19,8 @@ Window watched_window = 0;
 volatile std::sig_atomic_t lost = 0;
 
 int on_x_error(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow && error->resourceid == watched_window) {
+    const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (gone && error->resourceid == watched_window) {
         lost = 1;
         // Not an SDL event: SDL would wake its event wait by sending to the lost window, which
         // fails again.
