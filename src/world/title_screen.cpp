@@ -45,6 +45,9 @@ bool title_screen() {
         begin_frame(PlayTime::Stands);
         if (pressed(Control::Cancel)) return false;
         if (pressed(Control::Use) || anykeypressed(Key::Digit1, Key::F12) || joystick_chosen()) {
+            // A key still held from the screen before, such as the arrow that walked to "Yes" in
+            // the quit prompt, repeats at once; what follows must not be left on a black palette.
+            if (frames_to_fade > 0) fadein();
             return true;
         }
 

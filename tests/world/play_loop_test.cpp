@@ -19,6 +19,7 @@
 #include "world/quit_prompt.h"
 #include "world/song.h"
 #include "world/timers.h"
+#include "world/title_screen.h"
 #include "world/walkers.h"
 
 namespace quendral {
@@ -163,6 +164,21 @@ TEST(Timers, CountDownInAStringThenActInOrder) {
     tick_timers(TimerPlace::Map);
     EXPECT_EQ(timerslot[1].count, 9);
     EXPECT_TRUE(play.step_until_finished(1));
+}
+
+TEST(PlayLoop, AnArrowHeldFromTheQuitPromptStartsTheNextGameInSight) {
+    OpenGame open(titled_game());
+    prepare_map(open.play);
+    bool started = false;
+    Driver d([&] {
+        quit_prompt();
+        started = title_screen();
+    });
+    d.hold(Key::Left);
+    ASSERT_TRUE(d.step_until_finished(40));
+    EXPECT_EQ(leavegame, Leave::GameOver);
+    EXPECT_TRUE(started) << "the arrow repeats at the title";
+    EXPECT_TRUE(fadedin) << "the quit prompt's fade to black is undone";
 }
 
 TEST(QuitPrompt, TheLeaderAnswersByWalking) {
