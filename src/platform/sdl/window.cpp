@@ -93,11 +93,23 @@ SDL_Rect picture_area() {
     return {(width - fit_width) / 2, (height - fit_height) / 2, fit_width, fit_height};
 }
 
-// Does nothing in true colour, which has no indices.
+// Does nothing in true colour, which has no indices. A zoomed row repeats the one above unless
+// smoothing changed it, and a repeated row is copied rather than looked up again: this is most of
+// the work of showing a frame.
 void look_up_colors(std::uint32_t* target) {
     const std::uint32_t* palette = window.palette.data();
-    std::ranges::transform(window.indices, target,
+    const auto width = static_cast<std::size_t>(window.mode.width);
+    const std::uint8_t* row = window.indices.data();
+    for (std::size_t rows = window.indices.size() / width; rows > 0; --rows) {
+        if (row != window.indices.data() && std::equal(row, row + width, row - width)) {
+            std::copy_n(target - width, width, target);
+        } else {
+            std::transform(row, row + width, target,
                            [palette](std::uint8_t index) { return palette[index]; });
+        }
+        row += width;
+        target += width;
+    }
 }
 
 // As it has outside full screen on most desktops, which saves a copy of every frame.
