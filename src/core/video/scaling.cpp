@@ -1,18 +1,35 @@
 #include "core/video/scaling.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace quendral {
 namespace {
 
 // The zoom is a template parameter so that the compiler can unroll and vectorise the inner loops.
 template <int Zoom, class Pixel, class ColorOf>
-void enlarge(const VideoPage& page, ColorOf color_of, Pixel* target) {
-    std::array<Pixel, page_width * Zoom> row;
-    for (const std::uint8_t* source = page.begin(); source != page.end(); source += page_width) {
+void widen(const std::uint8_t* source, ColorOf color_of,
+           std::array<Pixel, page_width * Zoom>& row) {
+    if constexpr (Zoom == 2 && sizeof(Pixel) == 1) {
+        // Byte pairs as one word each, which vectorises where single bytes at a stride do not.
+        std::array<std::uint16_t, page_width> pairs;
+        for (int x = 0; x < page_width; ++x) {
+            pairs[x] = static_cast<std::uint16_t>(color_of(source[x]) * 0x0101U);
+        }
+        std::memcpy(row.data(), pairs.data(), sizeof pairs);
+    } else {
         for (int x = 0; x < page_width; ++x) {
             std::fill_n(row.data() + x * Zoom, Zoom, color_of(source[x]));
         }
+    }
+}
+
+template <int Zoom, class Pixel, class ColorOf>
+void enlarge(const VideoPage& page, ColorOf color_of, Pixel* target) {
+    std::array<Pixel, page_width * Zoom> row;
+    for (const std::uint8_t* source = page.begin(); source != page.end(); source += page_width) {
+        widen<Zoom>(source, color_of, row);
         for (int copy = 0; copy < Zoom; ++copy) target = std::ranges::copy(row, target).out;
     }
 }
