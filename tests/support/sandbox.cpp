@@ -21,13 +21,18 @@ fs::path make_scratch_folder() {
 
 }  // namespace
 
-Sandbox::Sandbox() : folder(make_scratch_folder()), previous_folder(fs::current_path()) {
+Sandbox::Sandbox()
+    : folder(make_scratch_folder()),
+      previous_folder(fs::current_path()),
+      temp_entry("TEMP=" + folder.string()) {
     if (const char* temp = std::getenv("TEMP")) previous_temp = temp;
-    setenv("TEMP", folder.c_str(), 1);
+    putenv(temp_entry.data());
     fs::current_path(folder);
 }
 
 Sandbox::~Sandbox() {
+    // Either call stops the environment pointing at temp_entry. setenv finds the earlier value among
+    // those it has copied before, so restoring it costs nothing the second time.
     if (previous_temp) {
         setenv("TEMP", previous_temp->c_str(), 1);
     } else {

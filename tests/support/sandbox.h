@@ -26,6 +26,9 @@ private:
     std::filesystem::path folder;
     std::filesystem::path previous_folder;
     std::optional<std::string> previous_temp;
+    // The environment holds this very text while the sandbox lives. setenv would copy it, and glibc
+    // keeps every value it has copied, so a fuzzer making a sandbox a run would grow without end.
+    std::string temp_entry;
 };
 
 // These do without the engine's file code, so that they can check it. Writing makes the folders on
