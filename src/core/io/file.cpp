@@ -2,85 +2,42 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <sstream>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/io/paths.h"
 #include "core/util/log.h"
+#include "platform/process.h"
 
 namespace quendral {
 namespace {
 
-constexpr int for_writing = O_RDWR | O_CREAT | O_NOFOLLOW;
+using platform::FileAccess;
+
 constexpr std::int64_t copy_block_size = 256 * 1024;
 
 // A link or a sparse file in a game's folder can be of any size and cost its maker nothing.
 constexpr std::int64_t largest_whole_file = 64 << 20;
 
-// Repeats pread or pwrite until all is moved or nothing more can be. Answers the bytes moved.
-template <class Call, class Byte>
-std::size_t transfer(Call call, int descriptor, std::span<Byte> bytes, std::int64_t& position) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t moved = call(descriptor, &bytes[done], bytes.size() - done, position);
-        if (moved < 0 && errno == EINTR) continue;
-        if (moved <= 0) break;
-        done += moved;
-        position += moved;
-    }
-    return done;
-}
-
-int openfolderof(const std::string& path) {
-    const std::string folder = path.substr(0, path.size() - getfilename(path).size()) + ".";
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-// A rename outlasts a power cut only once the folder itself is on the disk.
-void syncfolderof(const std::string& path) {
-    const int descriptor = openfolderof(path);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
+std::string folderof(const std::string& path) {
+    return path.substr(0, path.size() - getfilename(path).size()) + ".";
 }
 
 }  // namespace
 
-// O_NONBLOCK, because opening a pipe would wait for ever. What is no regular file counts as absent.
-File::File(const std::string& path, int flags)
-    : descriptor(open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666)) {
-    struct stat status {};
-    if (descriptor < 0 || (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))) return;
-    close(std::exchange(descriptor, -1));
-    errno = ENOENT;
-}
-
-File& File::operator=(File&& other) noexcept {
-    File old;
-    old.descriptor = std::exchange(descriptor, std::exchange(other.descriptor, -1));
-    position = other.position;
-    return *this;
-}
-
-File::~File() {
-    if (descriptor >= 0) close(descriptor);
-}
-
 File File::open_read(const std::string& path) {
-    File file(path, O_RDONLY);
-    if (!file && errno == ENOENT) file = File(matchcase(path), O_RDONLY);
-    const int error = errno;
-    if (!file && error != ENOENT && error != ENOTDIR) logdebug("Error {} reading {}", error, path);
-    return file;
+    platform::OpenedFile opened = platform::open_file(path, FileAccess::Read);
+    if (!opened.file && opened.error == ENOENT) {
+        opened = platform::open_file(matchcase(path), FileAccess::Read);
+    }
+    const int error = opened.error;
+    if (!opened.file && error != ENOENT && error != ENOTDIR) {
+        logdebug("Error {} reading {}", error, path);
+    }
+    return File(std::move(opened.file));
 }
 
 File File::open_update(const std::string& path) {
-    return {matchcase(path), for_writing};
+    return File(platform::open_file(matchcase(path), FileAccess::Update).file);
 }
 
 File File::create(const std::string& path) {
@@ -88,20 +45,24 @@ File File::create(const std::string& path) {
 }
 
 File File::create_exact(const std::string& path) {
-    return {path, for_writing | O_TRUNC};
+    return File(platform::open_file(path, FileAccess::Create).file);
 }
 
 std::int64_t File::size() const {
-    struct stat status {};
-    return fstat(descriptor, &status) == 0 ? status.st_size : 0;
+    return platform::file_size(handle);
 }
 
 std::size_t File::read(std::span<std::uint8_t> bytes) {
-    return transfer(pread, descriptor, bytes, position);
+    const std::size_t moved = platform::read_at(handle, position, bytes);
+    position += moved;
+    return moved;
 }
 
 bool File::write(std::span<const std::uint8_t> bytes) {
-    return *this && transfer(pwrite, descriptor, bytes, position) == bytes.size();
+    if (!*this) return false;
+    const std::size_t moved = platform::write_at(handle, position, bytes);
+    position += moved;
+    return moved == bytes.size();
 }
 
 Bytes File::read_padded(std::size_t count) {
@@ -147,32 +108,27 @@ std::vector<std::string> readlines(const std::string& path) {
 
 bool replacefile(const std::string& path, std::span<const std::uint8_t> contents) {
     const std::string target = matchcase(path);
-    struct stat old {};
-    const bool replacing = lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    if (replacing && access(target.c_str(), W_OK) != 0) return false;
+    const auto permissions = platform::regular_file_permissions(target);
+    if (permissions && !platform::may_write(target)) return false;
 
     // A sibling of this name can only be what a crashed run left behind.
-    const std::string sibling = fmt::format("{}.{}.tmp", target, getpid());
-    unlink(sibling.c_str());
-    File file(sibling, for_writing | O_EXCL);
+    const std::string sibling = fmt::format("{}.{}.tmp", target, platform::process_id());
+    platform::remove_file(sibling);
+    File file(platform::open_file(sibling, FileAccess::CreateNew).file);
     if (!file) return false;
-    if (replacing) fchmod(file.descriptor, old.st_mode & ACCESSPERMS);
+    if (permissions) platform::set_permissions(file.handle, *permissions);
 
-    if (!file.write(contents) || fsync(file.descriptor) != 0 ||
-        std::rename(sibling.c_str(), target.c_str()) != 0) {
-        unlink(sibling.c_str());
+    if (!file.write(contents) || !platform::flush_to_disk(file.handle) ||
+        !platform::rename_file(sibling, target)) {
+        platform::remove_file(sibling);
         return false;
     }
-    syncfolderof(target);
+    // A rename outlasts a power cut only once the folder itself is on the disk.
+    platform::flush_folder(folderof(target));
     return true;
 }
 
-FileLock::FileLock(const std::string& path) : folder(openfolderof(matchcase(path))) {
-    if (folder >= 0) flock(folder, LOCK_EX);
-}
-
-FileLock::~FileLock() {
-    if (folder >= 0) close(folder);
-}
+FileLock::FileLock(const std::string& path)
+    : folder(platform::lock_folder(folderof(matchcase(path)))) {}
 
 }  // namespace quendral

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace quendral {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -23,9 +25,6 @@ inline std::span<const std::uint8_t> textbytes(std::string_view text) {
 class File {
 public:
     File() = default;
-    File(File&& other) noexcept { *this = std::move(other); }
-    File& operator=(File&& other) noexcept;
-    ~File();
 
     static File open_read(const std::string& path);    // any failure but absence is logged
     static File open_update(const std::string& path);  // created when missing, else kept
@@ -34,7 +33,7 @@ public:
     // The same as create, without the search for a file whose name differs only in case.
     static File create_exact(const std::string& path);
 
-    explicit operator bool() const { return descriptor >= 0; }
+    explicit operator bool() const { return static_cast<bool>(handle); }
 
     std::int64_t size() const;
     std::int64_t tell() const { return position; }
@@ -53,10 +52,10 @@ public:
     bool write_from(File& source, std::int64_t count);
 
 private:
-    File(const std::string& path, int flags);
+    explicit File(platform::FileHandle handle) : handle(std::move(handle)) {}
     friend bool replacefile(const std::string& path, std::span<const std::uint8_t> contents);
 
-    int descriptor = -1;
+    platform::FileHandle handle;
     std::int64_t position = 0;
 };
 
@@ -77,10 +76,9 @@ public:
     explicit FileLock(const std::string& path);
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    ~FileLock();
 
 private:
-    int folder;
+    platform::FileHandle folder;
 };
 
 }  // namespace quendral

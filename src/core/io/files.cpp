@@ -2,11 +2,9 @@
 
 #include <filesystem>
 
-#include <fnmatch.h>
-#include <unistd.h>
-
 #include "core/io/file.h"
 #include "core/io/paths.h"
+#include "platform/files.h"
 
 namespace quendral {
 namespace {
@@ -15,7 +13,7 @@ namespace fs = std::filesystem;
 
 bool matchesmask(const std::string& name, std::string_view mask) {
     // "*.*" is the customary mask for everything, with or without an extension.
-    return mask == "*.*" || fnmatch(std::string(mask).c_str(), name.c_str(), FNM_CASEFOLD) == 0;
+    return mask == "*.*" || platform::matches_wildcards(name, std::string(mask));
 }
 
 bool belongsin(Listing what, const fs::directory_entry& entry) {
@@ -56,7 +54,7 @@ std::int64_t filesize(const std::string& path) {
 }
 
 void deletefile(const std::string& path) {
-    if (isfile(path)) unlink(matchcase(path).c_str());
+    if (isfile(path)) platform::remove_file(matchcase(path));
 }
 
 void copyfile(const std::string& source, const std::string& destination) {
@@ -77,7 +75,7 @@ void makedir(const std::string& path) {
 }
 
 void removedir(const std::string& path) {
-    rmdir(matchcase(path).c_str());
+    platform::remove_folder(matchcase(path));
 }
 
 std::vector<std::string> listfiles(const std::string& folder, std::string_view mask, Listing what) {

@@ -1,12 +1,10 @@
 #include "core/io/paths.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <memory>
+#include <vector>
 
-#include <dirent.h>
-#include <strings.h>
-#include <sys/stat.h>
-
+#include "platform/files.h"
 #include "platform/process.h"
 
 namespace quendral {
@@ -16,28 +14,12 @@ namespace fs = std::filesystem;
 
 constexpr auto npos = std::string_view::npos;
 
-bool exists(const std::string& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0;
-}
-
-struct FolderCloser {
-    void operator()(DIR* folder) const { closedir(folder); }
-};
-
 // `folder` is empty or ends in "/". Of several spellings the last in byte order is taken, whatever
 // order the folder lists them in.
 std::string spellingin(const std::string& folder, const std::string& name) {
-    if (exists(folder + name)) return name;
-    const std::unique_ptr<DIR, FolderCloser> listing(opendir((folder + ".").c_str()));
-    if (!listing) return name;
-    std::string found;
-    while (const dirent* entry = readdir(listing.get())) {
-        if (strcasecmp(entry->d_name, name.c_str()) == 0 && entry->d_name > found) {
-            found = entry->d_name;
-        }
-    }
-    return found.empty() ? name : found;
+    if (platform::path_exists(folder + name)) return name;
+    const std::vector<std::string> spellings = platform::names_like(folder + ".", name);
+    return spellings.empty() ? name : std::ranges::max(spellings);
 }
 
 }  // namespace
@@ -55,7 +37,7 @@ std::string programfolder() {
 }
 
 std::string matchcase(const std::string& path) {
-    if (path.empty() || exists(path)) return path;
+    if (path.empty() || platform::path_exists(path)) return path;
     const std::string folder = path.find('/') == npos ? "" : matchcase(getdirname(path)) + "/";
     return folder + spellingin(folder, getfilename(path));
 }

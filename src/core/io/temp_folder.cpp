@@ -5,14 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "core/io/files.h"
 #include "core/io/paths.h"
 #include "core/util/log.h"
 #include "core/util/random.h"
 #include "core/util/text.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 
 namespace quendral {
 namespace {
@@ -41,8 +40,9 @@ std::string drawname() {
 std::optional<std::string> createprivatefolder(const std::string& parent) {
     for (int attempt = 0; attempt < names_per_second; ++attempt) {
         const std::string folder = joinpath(parent, drawname());
-        if (mkdir(folder.c_str(), S_IRWXU) == 0) return folder;
-        if (errno != EEXIST) break;
+        const platform::FolderMade made = platform::make_private_folder(folder);
+        if (made == platform::FolderMade::Made) return folder;
+        if (made == platform::FolderMade::Failed) break;
     }
     return std::nullopt;
 }

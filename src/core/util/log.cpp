@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "core/util/numbers.h"
+#include "platform/files.h"
 
 namespace quendral {
 namespace {
@@ -26,11 +24,7 @@ void logdebug(std::string_view line) {
     }
 
     // The current folder may have come with a game, so a link or a pipe there is not written to.
-    constexpr int flags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const int log = open("g_debug.txt", flags, 0666);
-    if (log < 0) return;
-    [[maybe_unused]] const auto written = write(log, text.data(), text.size());
-    close(log);
+    platform::append_to_file("g_debug.txt", text);
 }
 
 bool checkrange(int value, int low, int high, std::string_view who, std::string_view what) {

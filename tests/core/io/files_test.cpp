@@ -129,6 +129,13 @@ TEST_F(Files, ReplacingOnAFullDiskLeavesTheOldFileWhole) {
     EXPECT_THAT(folder_names("."), ElementsAre("save"));
 }
 
+TEST_F(Files, ReplacingAFolderFailsAndLeavesNothingBehind) {
+    write_text("save/kept", "kept");
+    EXPECT_FALSE(replacefile("save", textbytes("new")));
+    EXPECT_THAT(folder_names("."), ElementsAre("save"));
+    EXPECT_THAT(folder_names("save"), ElementsAre("kept"));
+}
+
 TEST_F(Files, ReplacingKeepsThePermissions) {
     write_text("save", "old");
     const auto private_file = fs::perms::owner_read | fs::perms::owner_write;

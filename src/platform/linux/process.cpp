@@ -8,6 +8,10 @@
 
 namespace quendral::platform {
 
+int process_id() {
+    return getpid();
+}
+
 bool run_process(const std::string& program, const std::vector<std::string>& arguments) {
     std::vector<std::string> words = {program};
     words.insert(words.end(), arguments.begin(), arguments.end());
