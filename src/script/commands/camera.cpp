@@ -1,6 +1,8 @@
 // Commands that steer the camera.
 #include "world/camera.h"
 
+#include <array>
+
 #include "core/video/tile_map.h"
 #include "data/records/general.h"
 #include "data/state/camera_position.h"
@@ -49,9 +51,12 @@ void put_camera(Point pixel) {
     clamp_camera();
 }
 
-}  // namespace
+constexpr std::array camera_ids{Command::CameraFollowsHero, Command::CameraFollowsNPC,
+                                Command::PanCamera,         Command::FocusCamera,
+                                Command::PutCamera,         Command::CameraPixelX,
+                                Command::CameraPixelY};
 
-bool camera_commands(PlayState&, Command id, Arguments args) {
+void run_camera_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case CameraFollowsHero: camera_follows_hero(args[0]); break;
@@ -61,9 +66,12 @@ bool camera_commands(PlayState&, Command id, Arguments args) {
         case PutCamera: put_camera({args[0], args[1]}); break;
         case CameraPixelX: cmdresult = camerax; break;
         case CameraPixelY: cmdresult = cameray; break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme camera_commands{run_camera_command, camera_ids};
 
 }  // namespace quendral

@@ -1,4 +1,5 @@
 // Commands on the script timers, the play time and the system's clock.
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -46,9 +47,13 @@ int milliseconds() {
     return static_cast<std::int32_t>(std::llrint(platform::seconds() * 1000.0L));
 }
 
-}  // namespace
+constexpr std::array clock_ids{Command::SetTimer,    Command::StopTimer,    Command::ReadTimer,
+                               Command::DaysOfPlay,  Command::HoursOfPlay,  Command::MinutesOfPlay,
+                               Command::SystemHour,  Command::SystemMinute, Command::SystemSecond,
+                               Command::SystemDay,   Command::SystemMonth,  Command::SystemYear,
+                               Command::Milliseconds};
 
-bool clock_commands(PlayState&, Command id, Arguments args) {
+void run_clock_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case SetTimer: set_timer(args[0], args[1], args[2], args[3], args[4], args[5]); break;
@@ -64,9 +69,12 @@ bool clock_commands(PlayState&, Command id, Arguments args) {
         case SystemMonth: cmdresult = platform::local_time().month; break;
         case SystemYear: cmdresult = platform::local_time().year; break;
         case Milliseconds: cmdresult = milliseconds(); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme clock_commands{run_clock_command, clock_ids};
 
 }  // namespace quendral

@@ -1,4 +1,6 @@
 // Commands that steer scripts themselves: waits, calls and the random generator.
+#include <array>
+
 #include "core/util/random.h"
 #include "data/records/general.h"
 #include "data/records/npc.h"
@@ -28,9 +30,13 @@ void seed_random(int seed) {
     seedrandom(seed);
 }
 
-}  // namespace
+constexpr std::array control_ids{
+    Command::Noop,          Command::Wait,           Command::WaitForHero,
+    Command::WaitForNPC,    Command::WaitForTextBox, Command::WaitForAll,
+    Command::WaitForKey,    Command::WaitForCamera,  Command::WaitScancode,
+    Command::RunScriptById, Command::SetDeathScript, Command::SeedRandom};
 
-bool control_commands(PlayState&, Command id, Arguments args) {
+void run_control_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case Noop: scripterr("encountered clean noop"); break;
@@ -45,9 +51,12 @@ bool control_commands(PlayState&, Command id, Arguments args) {
         case RunScriptById: cmdresult = run_script_by_id(args); break;
         case SetDeathScript: gen[Gen::DeathScript] = larger(args[0], 0); break;
         case SeedRandom: seed_random(args[0]); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme control_commands{run_control_command, control_ids};
 
 }  // namespace quendral

@@ -1,4 +1,5 @@
 // Commands on what heroes wear. Scripts number the equipment slots from 1.
+#include <array>
 #include <utility>
 
 #include "data/records/item.h"
@@ -53,9 +54,11 @@ int check_equipment(int slot, int place) {
     return is_party_slot(slot) ? equipment[slot][equip_slot(place)] : 0;
 }
 
-}  // namespace
+constexpr std::array equipment_ids{Command::Unequip,          Command::ForceEquip,
+                                   Command::GetDefaultWeapon, Command::SetDefaultWeapon,
+                                   Command::EquipWhere,       Command::CheckEquipment};
 
-bool equipment_commands(PlayState&, Command id, Arguments args) {
+void run_equipment_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case Unequip: unequip(args[0], args[1]); break;
@@ -64,9 +67,12 @@ bool equipment_commands(PlayState&, Command id, Arguments args) {
         case SetDefaultWeapon: set_default_weapon(args[0], args[1]); break;
         case EquipWhere: cmdresult = equip_where(args[0], args[1]); break;
         case CheckEquipment: cmdresult = check_equipment(args[0], args[1]); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme equipment_commands{run_equipment_command, equipment_ids};
 
 }  // namespace quendral

@@ -1,5 +1,6 @@
 // Commands on the working copies of formations and enemies, which later battles read.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "battle/battle.h"
@@ -141,9 +142,25 @@ void write_enemy_data(int enemy, int word, int value) {
     writeshortfile(enemyfile(EnemySource::WorkingCopy), enemy_word_position(enemy, word), value);
 }
 
-}  // namespace
+constexpr std::array formation_ids{Command::AddEnemyToFormation,
+                                   Command::FindEnemyInFormation,
+                                   Command::DeleteEnemyFromFormation,
+                                   Command::FormationSlotEnemy,
+                                   Command::FormationSlotX,
+                                   Command::FormationSlotY,
+                                   Command::SetFormationBackground,
+                                   Command::GetFormationBackground,
+                                   Command::GetFormationSong,
+                                   Command::GetFormationSongWord,
+                                   Command::SetFormationSong,
+                                   Command::LastFormation,
+                                   Command::RandomFormation,
+                                   Command::FormationSetFrequency,
+                                   Command::FormationProbability,
+                                   Command::ReadEnemyData,
+                                   Command::WriteEnemyData};
 
-bool formation_commands(PlayState&, Command id, Arguments args) {
+void run_formation_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case AddEnemyToFormation:
@@ -169,9 +186,12 @@ bool formation_commands(PlayState&, Command id, Arguments args) {
         case FormationProbability: cmdresult = formation_probability(args[0], args[1]); break;
         case ReadEnemyData: cmdresult = read_enemy_data(args[0], args[1]); break;
         case WriteEnemyData: write_enemy_data(args[0], args[1], args[2]); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme formation_commands{run_formation_command, formation_ids};
 
 }  // namespace quendral

@@ -1,4 +1,5 @@
 // Commands on a hero's stats, pictures, levels and experience.
+#include <array>
 #include <cstdint>
 
 #include "battle/levels.h"
@@ -103,9 +104,14 @@ void set_level_mp(int slot, int level, int uses) {
     if (check_level_mp(slot, level, "set level mp")) levelmp[slot][level] = uses;
 }
 
-}  // namespace
+constexpr std::array hero_ids{
+    Command::GetHeroStat,     Command::SetHeroStat,       Command::GetHeroPicture,
+    Command::GetHeroPalette,  Command::SetHeroPicture,    Command::SetHeroPalette,
+    Command::SetHeroLevel,    Command::GiveExperience,    Command::LevelsGained,
+    Command::TotalExperience, Command::ExperienceToLevel, Command::ExperienceToNextLevel,
+    Command::SetExperience,   Command::GetLevelMP,        Command::SetLevelMP};
 
-bool hero_commands(PlayState&, Command id, Arguments args) {
+void run_hero_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case GetHeroStat: cmdresult = get_hero_stat(args[0], args[1], args[2]); break;
@@ -123,9 +129,12 @@ bool hero_commands(PlayState&, Command id, Arguments args) {
         case SetExperience: set_experience(args[0], args[1], args[2] != 0); break;
         case GetLevelMP: cmdresult = get_level_mp(args[0], args[1]); break;
         case SetLevelMP: set_level_mp(args[0], args[1], args[2]); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme hero_commands{run_hero_command, hero_ids};
 
 }  // namespace quendral

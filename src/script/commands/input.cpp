@@ -1,5 +1,7 @@
 // Commands that read the keys, the joysticks and the mouse.
 
+#include <array>
+
 #include "core/input/keyboard.h"
 #include "core/input/mouse.h"
 #include "core/util/log.h"
@@ -88,9 +90,12 @@ void put_mouse(int x, int y) {
     readmouse(mouse);
 }
 
-}  // namespace
+constexpr std::array input_ids{
+    Command::KeyVal,    Command::KeyIsPressed, Command::JoystickButton, Command::JoystickAxis,
+    Command::InitMouse, Command::MouseX,       Command::MouseY,         Command::MouseButton,
+    Command::PutMouse,  Command::MouseRegion};
 
-bool input_commands(PlayState&, Command id, Arguments args) {
+void run_input_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case KeyVal: cmdresult = keyval(args[0]); break;
@@ -103,9 +108,12 @@ bool input_commands(PlayState&, Command id, Arguments args) {
         case MouseButton: cmdresult = mouse_button(args[0]); break;
         case PutMouse: put_mouse(args[0], args[1]); break;
         case MouseRegion: mouse_region(args[0], args[1], args[2], args[3]); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme input_commands{run_input_command, input_ids};
 
 }  // namespace quendral

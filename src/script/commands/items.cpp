@@ -1,4 +1,5 @@
 // Commands on the party's items and money.
+#include <array>
 #include <cstdint>
 
 #include "data/state/inventory.h"
@@ -36,9 +37,11 @@ void set_money(int amount) {
     if (amount >= 0) gold = amount;
 }
 
-}  // namespace
+constexpr std::array item_ids{Command::GetItem,    Command::DeleteItem, Command::InventoryCount,
+                              Command::GetMoney,   Command::LoseMoney,  Command::PayMoney,
+                              Command::PartyMoney, Command::SetMoney};
 
-bool item_commands(PlayState&, Command id, Arguments args) {
+void run_item_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case GetItem: get_item(args[0], args[1]); break;
@@ -49,9 +52,12 @@ bool item_commands(PlayState&, Command id, Arguments args) {
         case PayMoney: cmdresult = minus_one_if(pay_money(args[0])); break;
         case PartyMoney: cmdresult = gold; break;
         case SetMoney: set_money(args[0]); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme item_commands{run_item_command, item_ids};
 
 }  // namespace quendral

@@ -1,4 +1,5 @@
 // Commands on the current map's tiles, tilesets and kept states.
+#include <array>
 #include <cstdint>
 
 #include "core/video/tile_layers.h"
@@ -109,9 +110,24 @@ void load_map_state(int map, MapParts parts, int state) {
     if (state == own_state) LoadMapState(map, parts, StateKind::Map, map);
 }
 
-}  // namespace
+constexpr std::array map_ids{Command::ReadMapBlock,
+                             Command::WriteMapBlock,
+                             Command::ReadPassBlock,
+                             Command::WritePassBlock,
+                             Command::MapWidth,
+                             Command::MapHeight,
+                             Command::ChangeTileset,
+                             Command::ChangeMapTileset,
+                             Command::LayerTileset,
+                             Command::SetTileAnimationOffset,
+                             Command::GetTileAnimationOffset,
+                             Command::AnimationStartTile,
+                             Command::SaveMapState,
+                             Command::LoadMapState,
+                             Command::ResetMapState,
+                             Command::DeleteMapState};
 
-bool map_commands(PlayState& play, Command id, Arguments args) {
+void run_map_command(PlayState& play, Command id, Arguments args) {
     const auto layer = [args](int index) { return args.or_default(index, 0); };
     using enum Command;
     switch (id) {
@@ -133,9 +149,12 @@ bool map_commands(PlayState& play, Command id, Arguments args) {
         case LoadMapState: load_map_state(play.curmap, parts_of(args[0]), args[1]); break;
         case ResetMapState: load_map_parts(play.curmap, parts_of(args[0])); break;
         case DeleteMapState: quendral::DeleteMapState(play.curmap, parts_of(args[0])); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme map_commands{run_map_command, map_ids};
 
 }  // namespace quendral

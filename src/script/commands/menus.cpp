@@ -1,4 +1,5 @@
 // Commands on the open menus and their items, which scripts know by handles.
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -218,9 +219,19 @@ int find_menu_item_caption(int menu, int string, bool visible_only, int after_it
     return item_handle_at(slot, found, visible_only);
 }
 
-}  // namespace
+constexpr std::array menu_ids{
+    Command::MainMenu,         Command::OpenMenu,           Command::CreateMenu,
+    Command::CloseMenu,        Command::BringMenuForward,   Command::TopMenu,
+    Command::BottomMenu,       Command::PreviousMenu,       Command::NextMenu,
+    Command::GetMenuId,        Command::FindMenuId,         Command::MenuIsOpen,
+    Command::ReadMenuInt,      Command::WriteMenuInt,       Command::AddMenuItem,
+    Command::DeleteMenuItem,   Command::GetMenuItemCaption, Command::SetMenuItemCaption,
+    Command::ReadMenuItemInt,  Command::WriteMenuItemInt,   Command::MenuItemBySlot,
+    Command::PreviousMenuItem, Command::NextMenuItem,       Command::SelectedMenuItem,
+    Command::SelectMenuItem,   Command::ParentMenu,         Command::MenuItemSlot,
+    Command::SwapMenuItems,    Command::FindMenuItemCaption};
 
-bool menu_commands(PlayState&, Command id, Arguments args) {
+void run_menu_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case MainMenu: push_menu(main_menu_id); break;
@@ -254,9 +265,12 @@ bool menu_commands(PlayState&, Command id, Arguments args) {
         case FindMenuItemCaption:
             cmdresult = find_menu_item_caption(args[0], args[1], args[2] != 0, args[3]);
             break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme menu_commands{run_menu_command, menu_ids};
 
 }  // namespace quendral

@@ -1,4 +1,6 @@
 // Commands on the NPCs of the current map and on their kinds.
+#include <array>
+
 #include "core/util/log.h"
 #include "data/state/current_map.h"
 #include "script/commands/checks.h"
@@ -45,9 +47,9 @@ void set_npc_extra(NPCInst& one, int which, int value) {
 }
 
 // The commands that do nothing for a reference that names no NPC.
-bool run_on_instance(int reference, Command id, Arguments args) {
+void run_on_instance(int reference, Command id, Arguments args) {
     const int instance = resolve_npc_ref(reference);
-    if (instance == none) return false;
+    if (instance == none) return;
     NPCInst& one = npc[instance];
 
     using enum Command;
@@ -70,9 +72,8 @@ bool run_on_instance(int reference, Command id, Arguments args) {
         case PutNPC: place(one, cropped_pixel({args[1], args[2]})); break;
         case ChangeNPCId: change_npc_id(one, args[1]); break;
         case DestroyNPC: set_kind(one, none); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
 
 int get_npc_id(int reference) {
@@ -172,9 +173,18 @@ void alter_npc(int reference, int word, int value) {
     if (field == NPCField::Palette) load_npc_palette(kind);
 }
 
-}  // namespace
+constexpr std::array npc_ids{
+    Command::GetNPCId,     Command::NPCCopyCount,   Command::NPCReference,
+    Command::NPCAtSpot,    Command::NPCAtPixel,     Command::CreateNPC,
+    Command::ReadNPC,      Command::AlterNPC,       Command::NPCX,
+    Command::NPCY,         Command::NPCPixelX,      Command::NPCPixelY,
+    Command::NPCDirection, Command::GetNPCFrame,    Command::NPCIsWalking,
+    Command::NPCIsStill,   Command::CheckNPCWall,   Command::GetNPCExtra,
+    Command::SetNPCExtra,  Command::SetNPCFrame,    Command::SetNPCDirection,
+    Command::WalkNPC,      Command::SetNPCPosition, Command::PutNPC,
+    Command::ChangeNPCId,  Command::DestroyNPC};
 
-bool npc_commands(PlayState&, Command id, Arguments args) {
+void run_npc_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case GetNPCId: cmdresult = get_npc_id(args[0]); break;
@@ -187,7 +197,10 @@ bool npc_commands(PlayState&, Command id, Arguments args) {
         case AlterNPC: alter_npc(args[0], args[1], args[2]); break;
         default: return run_on_instance(args[0], id, args);
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme npc_commands{run_npc_command, npc_ids};
 
 }  // namespace quendral

@@ -1,6 +1,7 @@
 // Commands that fade the screen and change the master palette. Most take components of 0..63.
 #include "core/video/palette.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -112,9 +113,14 @@ int extract_color(int color, int component) {
     return read_component(PaletteEntry::from_word(color), component);
 }
 
-}  // namespace
+constexpr std::array palette_ids{
+    Command::FadeScreenOut,    Command::FadeScreenIn,     Command::ResetPalette,
+    Command::LoadPalette,      Command::UpdatePalette,    Command::TweakPalette,
+    Command::GreyscalePalette, Command::ReadColor,        Command::WriteColor,
+    Command::ReadMasterColor,  Command::WriteMasterColor, Command::Rgb,
+    Command::ExtractColor};
 
-bool palette_commands(PlayState&, Command id, Arguments args) {
+void run_palette_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case FadeScreenOut: fade_screen_out(args[0], args[1], args[2]); break;
@@ -130,9 +136,12 @@ bool palette_commands(PlayState&, Command id, Arguments args) {
         case WriteMasterColor: write_master_color(args[0], args[1]); break;
         case Rgb: cmdresult = rgb(args[0], args[1], args[2]); break;
         case ExtractColor: cmdresult = extract_color(args[0], args[1]); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme palette_commands{run_palette_command, palette_ids};
 
 }  // namespace quendral

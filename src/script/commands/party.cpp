@@ -1,4 +1,6 @@
 // Commands on who is in the party, and the screens that show its heroes.
+#include <array>
+
 #include "core/util/log.h"
 #include "data/host.h"
 #include "data/records/global_strings.h"
@@ -31,9 +33,16 @@ void open_hero_screen(void (*screen)(int), int slot) {
     if (inrange(slot, 0, last_active_slot) && occupied(slot)) screen(slot);
 }
 
-}  // namespace
+constexpr std::array party_ids{
+    Command::PartyLeader, Command::RankOfHero,     Command::HeroAtRank,
+    Command::HeroInSlot,  Command::FindHero,       Command::RoomInActiveParty,
+    Command::AddHero,     Command::DeleteHero,     Command::SwapOutHero,
+    Command::SwapInHero,  Command::SwapByPosition, Command::LockHero,
+    Command::UnlockHero,  Command::PickHero,       Command::RenameHeroBySlot,
+    Command::StatusMenu,  Command::SpellsMenu,     Command::EquipMenu,
+    Command::OrderMenu,   Command::TeamMenu};
 
-bool party_commands(PlayState&, Command id, Arguments args) {
+void run_party_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case PartyLeader: cmdresult = larger(hero_at_rank(0), 0); break;
@@ -56,9 +65,12 @@ bool party_commands(PlayState&, Command id, Arguments args) {
         case EquipMenu: open_hero_screen(equip_screen, args[0]); break;
         case OrderMenu: team_screen(false); break;
         case TeamMenu: team_screen(true); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme party_commands{run_party_command, party_ids};
 
 }  // namespace quendral

@@ -1,4 +1,6 @@
 // Commands that place and walk the heroes, who are named by their rank.
+#include <array>
+
 #include "core/video/tile_map.h"
 #include "data/state/trail.h"
 #include "script/commands/themes.h"
@@ -25,8 +27,8 @@ void set_hero_z(int rank, int height) {
 }
 
 // The commands that do nothing for a rank out of range.
-bool run_on_hero(int rank, Command id, Arguments args) {
-    if (!is_rank(rank)) return false;
+void run_on_hero(int rank, Command id, Arguments args) {
+    if (!is_rank(rank)) return;
     const int point = heropoint(rank);
     const Point pixel{trailx[point], traily[point]};
 
@@ -48,17 +50,24 @@ bool run_on_hero(int rank, Command id, Arguments args) {
         case SetHeroSpeed: herospeed[rank] = clampint(args[1], 0, tile_size); break;
         case SetHeroPosition: set_hero_position(rank, {args[1], args[2]}); break;
         case PutHero: place_point(point, cropped_pixel({args[1], args[2]})); break;
-        default: return false;
+        default: break;
     }
-    return true;
+}
+
+constexpr std::array position_ids{
+    Command::SetHeroZ,      Command::HeroX,           Command::HeroY,
+    Command::HeroPixelX,    Command::HeroPixelY,      Command::HeroDirection,
+    Command::HeroIsWalking, Command::GetHeroFrame,    Command::CheckHeroWall,
+    Command::WalkHero,      Command::SetHeroFrame,    Command::SetHeroDirection,
+    Command::SetHeroSpeed,  Command::SetHeroPosition, Command::PutHero};
+
+void run_position_command(PlayState&, Command id, Arguments args) {
+    if (id != Command::SetHeroZ) return run_on_hero(args[0], id, args);
+    set_hero_z(args[0], args[1]);
 }
 
 }  // namespace
 
-bool position_commands(PlayState&, Command id, Arguments args) {
-    if (id != Command::SetHeroZ) return run_on_hero(args[0], id, args);
-    set_hero_z(args[0], args[1]);
-    return true;
-}
+const Theme position_commands{run_position_command, position_ids};
 
 }  // namespace quendral

@@ -1,4 +1,5 @@
 // Commands that ask the map loop for work, or show something over the map.
+#include <array>
 #include <string>
 
 #include "core/video/tile_map.h"
@@ -80,9 +81,14 @@ void show_string(PlayState& play, int string) {
     if (is_string(string)) play.speedtext = strslot[string].text;
 }
 
-}  // namespace
+constexpr std::array request_ids{
+    Command::ShowTextBox,    Command::DismissTextBox, Command::CurrentTextBox, Command::TakeDoor,
+    Command::FightFormation, Command::ActivateNPC,    Command::TeleportToMap,  Command::CurrentMap,
+    Command::GameOver,       Command::ForceDismount,  Command::UseShop,        Command::ItemsMenu,
+    Command::OpenMiniMap,    Command::ShowBackdrop,   Command::ShowMap,        Command::ShowValue,
+    Command::ShowNoValue,    Command::ShowString};
 
-bool request_commands(PlayState& play, Command id, Arguments args) {
+void run_request_command(PlayState& play, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case ShowTextBox: request_text_box(args[0]); break;
@@ -103,9 +109,12 @@ bool request_commands(PlayState& play, Command id, Arguments args) {
         case ShowValue: play.speedtext = std::to_string(args[0]); break;
         case ShowNoValue: play.speedtext.clear(); break;
         case ShowString: show_string(play, args[0]); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme request_commands{run_request_command, request_ids};
 
 }  // namespace quendral

@@ -1,4 +1,5 @@
 // Commands on save slots, which scripts number from 1.
+#include <array>
 #include <utility>
 
 #include "core/video/palette.h"
@@ -76,9 +77,12 @@ int load_menu(bool really_load) {
     return choice;
 }
 
-}  // namespace
+constexpr std::array save_ids{Command::SaveSlotUsed, Command::ImportGlobals, Command::ExportGlobals,
+                              Command::DeleteSave,   Command::SaveInSlot,    Command::LoadFromSlot,
+                              Command::LastSaveSlot, Command::SaveMenu,      Command::SaveMenuMaybe,
+                              Command::LoadMenu};
 
-bool save_commands(PlayState& play, Command id, Arguments args) {
+void run_save_command(PlayState& play, Command id, Arguments args) {
     const int slot = args[0] - 1;
     using enum Command;
     switch (id) {
@@ -92,9 +96,12 @@ bool save_commands(PlayState& play, Command id, Arguments args) {
         case SaveMenu: cmdresult = save_menu(play, true) + 1; break;
         case SaveMenuMaybe: cmdresult = save_menu(play, args[0] != 0) + 1; break;
         case LoadMenu: cmdresult = load_menu(args[0] != 0) + 1; break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme save_commands{run_save_command, save_ids};
 
 }  // namespace quendral

@@ -75,14 +75,12 @@ void set_music_volume(int volume) {
     setmusicvolume(musicvol);
 }
 
-}  // namespace
+constexpr std::array sound_ids{
+    Command::PlaySong,       Command::StopSong,    Command::CurrentSong,   Command::GetMusicVolume,
+    Command::SetMusicVolume, Command::PlaySound,   Command::PauseSound,    Command::StopSound,
+    Command::SoundIsPlaying, Command::SetSfxRemap, Command::ClearSfxRemap, Command::SfxRemapState};
 
-void forget_sfx_remap() {
-    sfxremap.fill(none);
-    sfxremapon = false;
-}
-
-bool sound_commands(PlayState&, Command id, Arguments args) {
+void run_sound_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case PlaySong: play_song_cmd(args[0]); break;
@@ -99,9 +97,17 @@ bool sound_commands(PlayState&, Command id, Arguments args) {
         case SetSfxRemap: set_sfx_remap(args[0], args[1]); break;
         case ClearSfxRemap: clear_sfx_remap(args[0]); break;
         case SfxRemapState: cmdresult = sfxremapon ? remap_size : 0; break;
-        default: return false;
+        default: break;
     }
-    return true;
+}
+
+}  // namespace
+
+const Theme sound_commands{run_sound_command, sound_ids};
+
+void forget_sfx_remap() {
+    sfxremap.fill(none);
+    sfxremapon = false;
 }
 
 }  // namespace quendral

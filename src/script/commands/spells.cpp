@@ -1,5 +1,6 @@
 // Commands on spell lists. Most of them count attacks and learning levels from 1, with 0 for none.
 #include <algorithm>
+#include <array>
 
 #include "core/util/log.h"
 #include "menus/field_attacks.h"
@@ -83,9 +84,11 @@ bool cure_outside_battle(int attack, int target, int caster) {
            outside_battle_cure(attack, target, caster, 0);
 }
 
-}  // namespace
+constexpr std::array spell_ids{
+    Command::TeachSpell, Command::ForgetSpell,   Command::ReadSpell,   Command::WriteSpell,
+    Command::KnowsSpell, Command::CanLearnSpell, Command::SpellLearnt, Command::OutsideBattleCure};
 
-bool spell_commands(PlayState&, Command id, Arguments args) {
+void run_spell_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case TeachSpell: cmdresult = teach_spell(args[0], args[1], args[2]); break;
@@ -96,9 +99,12 @@ bool spell_commands(PlayState&, Command id, Arguments args) {
         case CanLearnSpell: cmdresult = can_learn_spell(args[0], args[1], args[2]); break;
         case SpellLearnt: cmdresult = spell_learnt(args[0], args[1]); break;
         case OutsideBattleCure: cmdresult = cure_outside_battle(args[0], args[1], args[2]); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme spell_commands{run_spell_command, spell_ids};
 
 }  // namespace quendral

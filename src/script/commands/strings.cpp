@@ -1,4 +1,5 @@
 // Commands on the script strings. Positions in a text count from 1.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -160,8 +161,8 @@ void trace(int string) {
 }
 
 // The commands that quietly do nothing for a string out of range.
-bool run_on_string(int number, Command id, Arguments args) {
-    if (!is_string(number)) return false;
+void run_on_string(int number, Command id, Arguments args) {
+    if (!is_string(number)) return;
     StringSlot& string = strslot[number];
     std::string& text = string.text;
 
@@ -194,14 +195,42 @@ bool run_on_string(int number, Command id, Arguments args) {
         case StringY: cmdresult = string.y; break;
         case SetStringBit: string.style.set(static_cast<StringStyle>(args[1]), args[2] != 0); break;
         case GetStringBit: cmdresult = string.style.has(static_cast<StringStyle>(args[1])); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
 
-}  // namespace
+constexpr std::array string_ids{Command::ItemNameToString,
+                                Command::ExpandString,
+                                Command::Trace,
+                                Command::ClearString,
+                                Command::CopyString,
+                                Command::ConcatenateStrings,
+                                Command::AppendAscii,
+                                Command::AppendNumber,
+                                Command::StringLength,
+                                Command::DeleteChar,
+                                Command::ReplaceChar,
+                                Command::AsciiFromString,
+                                Command::StringCompare,
+                                Command::SearchString,
+                                Command::TrimString,
+                                Command::HeroNameToString,
+                                Command::SetHeroName,
+                                Command::MapNameToString,
+                                Command::AttackNameToString,
+                                Command::GlobalTextToString,
+                                Command::SongNameToString,
+                                Command::TextBoxLineToString,
+                                Command::SetStringFromTable,
+                                Command::AppendStringFromTable,
+                                Command::PositionString,
+                                Command::StringColor,
+                                Command::StringX,
+                                Command::StringY,
+                                Command::SetStringBit,
+                                Command::GetStringBit};
 
-bool string_commands(PlayState&, Command id, Arguments args) {
+void run_string_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case ItemNameToString: cmdresult = item_name_to_string(args[0], args[1]); break;
@@ -209,7 +238,10 @@ bool string_commands(PlayState&, Command id, Arguments args) {
         case Trace: trace(args[0]); break;
         default: return run_on_string(args[0], id, args);
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme string_commands{run_string_command, string_ids};
 
 }  // namespace quendral

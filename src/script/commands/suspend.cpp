@@ -1,4 +1,6 @@
 // Commands that switch parts of the map loop off and on.
+#include <array>
+
 #include "data/records/general.h"
 #include "script/commands/themes.h"
 #include "world/encounters.h"
@@ -17,9 +19,20 @@ void resume_random_enemies(PlayState& play) {
     reset_encounter_countdown(play);
 }
 
-}  // namespace
+constexpr std::array suspend_ids{Command::SuspendNPCs,          Command::ResumeNPCs,
+                                 Command::SuspendPlayer,        Command::ResumePlayer,
+                                 Command::SuspendObstruction,   Command::ResumeObstruction,
+                                 Command::SuspendHeroWalls,     Command::ResumeHeroWalls,
+                                 Command::SuspendNPCWalls,      Command::ResumeNPCWalls,
+                                 Command::SuspendCaterpillar,   Command::SuspendCaterpillarAlias,
+                                 Command::ResumeCaterpillar,    Command::ResumeCaterpillarAlias,
+                                 Command::SuspendRandomEnemies, Command::SuspendRandomEnemiesAlias,
+                                 Command::ResumeRandomEnemies,  Command::ResumeRandomEnemiesAlias,
+                                 Command::SuspendBoxAdvance,    Command::ResumeBoxAdvance,
+                                 Command::SuspendOverlay,       Command::ResumeOverlay,
+                                 Command::SuspendMapMusic,      Command::ResumeMapMusic};
 
-bool suspend_commands(PlayState& play, Command id, Arguments) {
+void run_suspend_command(PlayState& play, Command id, Arguments) {
     using enum Command;
     switch (id) {
         case SuspendNPCs: setsuspended(Suspend::NPCs, true); break;
@@ -46,9 +59,12 @@ bool suspend_commands(PlayState& play, Command id, Arguments) {
         case ResumeOverlay: setsuspended(Suspend::Overhead, false); break;
         case SuspendMapMusic: setsuspended(Suspend::MapMusic, true); break;
         case ResumeMapMusic: setsuspended(Suspend::MapMusic, false); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme suspend_commands{run_suspend_command, suspend_ids};
 
 }  // namespace quendral

@@ -1,6 +1,9 @@
 // The script commands, by theme.
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "script/command_call.h"
 #include "script/command_ids.h"
 
@@ -24,30 +27,42 @@ constexpr int minus_one_if(bool condition) {
     return condition ? -1 : 0;
 }
 
-// Answers whether it ran the command. No theme runs another's, and some decline their own when the
-// first argument names no hero, NPC or string. A command that nobody runs does nothing.
-using Theme = bool(PlayState& play, Command id, Arguments args);
+// Runs one of its theme's commands. The commands on one hero, NPC or string do nothing, and leave
+// their value 0, when their first argument names none.
+using Handler = void(PlayState& play, Command id, Arguments args);
 
-Theme camera_commands;
-Theme clock_commands;
-Theme control_commands;
-Theme equipment_commands;
-Theme formation_commands;
-Theme hero_commands;
-Theme input_commands;
-Theme item_commands;
-Theme map_commands;
-Theme menu_commands;
-Theme npc_commands;
-Theme palette_commands;
-Theme party_commands;
-Theme position_commands;
-Theme request_commands;
-Theme save_commands;
-Theme sound_commands;
-Theme spell_commands;
-Theme string_commands;
-Theme suspend_commands;
-Theme variable_commands;
+// A theme's commands, which no other theme has, and what runs them.
+struct Theme {
+    Handler* run;
+    std::span<const Command> ids;
+};
+
+extern const Theme camera_commands;
+extern const Theme clock_commands;
+extern const Theme control_commands;
+extern const Theme equipment_commands;
+extern const Theme formation_commands;
+extern const Theme hero_commands;
+extern const Theme input_commands;
+extern const Theme item_commands;
+extern const Theme map_commands;
+extern const Theme menu_commands;
+extern const Theme npc_commands;
+extern const Theme palette_commands;
+extern const Theme party_commands;
+extern const Theme position_commands;
+extern const Theme request_commands;
+extern const Theme save_commands;
+extern const Theme sound_commands;
+extern const Theme spell_commands;
+extern const Theme string_commands;
+extern const Theme suspend_commands;
+extern const Theme variable_commands;
+
+// The handler of each command id, or none for an id that no theme has.
+using CommandOwners = std::array<Handler*, command_count>;
+
+std::span<const Theme* const> command_themes();
+CommandOwners command_owners();
 
 }  // namespace quendral

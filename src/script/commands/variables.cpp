@@ -1,4 +1,6 @@
 // Commands on tags, on global variables, and on the general words of the game and the map.
+#include <array>
+
 #include <fmt/format.h>
 
 #include "core/video/tile_layers.h"
@@ -61,9 +63,11 @@ void write_map_word(int word, int value) {
     if (field == MapField::EdgeTile && edgemode() == EdgeMode::EdgeTile) setoutsidetile(value);
 }
 
-}  // namespace
+constexpr std::array variable_ids{Command::CheckTag,    Command::SetTag,      Command::ReadGlobal,
+                                  Command::WriteGlobal, Command::ReadGeneral, Command::WriteGeneral,
+                                  Command::ReadMapWord, Command::WriteMapWord};
 
-bool variable_commands(PlayState&, Command id, Arguments args) {
+void run_variable_command(PlayState&, Command id, Arguments args) {
     using enum Command;
     switch (id) {
         case CheckTag: cmdresult = tagcondition(args[0], false); break;
@@ -74,9 +78,12 @@ bool variable_commands(PlayState&, Command id, Arguments args) {
         case WriteGeneral: write_general(args[0], args[1]); break;
         case ReadMapWord: cmdresult = read_map_word(args[0]); break;
         case WriteMapWord: write_map_word(args[0], args[1]); break;
-        default: return false;
+        default: break;
     }
-    return true;
 }
+
+}  // namespace
+
+const Theme variable_commands{run_variable_command, variable_ids};
 
 }  // namespace quendral
