@@ -17,14 +17,14 @@ void delete_item(int item, int count) {
     if (check_item_id(item, "delete item") && count > 0) removeitem(item, count);
 }
 
-// Unlike a shop, a script can run the party into debt, or set its money above the limit.
+// Unlike a shop, a script can run the party into debt, or raise its money past the shops' limit.
+// Only the bounds of an int stop it.
 void get_money(std::int64_t amount) {
-    gold = smaller(saturate(gold + amount), larger(gold, max_gold));
+    gold = saturate(gold + amount);
 }
 
 void lose_money(std::int64_t amount) {
-    get_money(-amount);
-    gold = larger(gold, 0);
+    gold = larger(saturate(gold - amount), 0);
 }
 
 bool pay_money(int amount) {

@@ -257,8 +257,46 @@ TEST(ItemCommands, ItemsAndMoney) {
         {Cmd(GetMoney, 1'900'000'000)},
         {Cmd(LoseMoney, INT_MIN)},
         {Cmd(PayMoney, INT_MIN), -1},
-        {Cmd(PartyMoney), 2'000'000'000},
+        {Cmd(PartyMoney), INT_MAX},
     };
+    expect_steps({}, steps);
+}
+
+// Only shops and the like keep money within 0..2,000,000,000; a script stops at an int's bounds.
+TEST(ItemCommands, MoneyGoesAsFarAsAnIntHolds) {
+    struct Case {
+        int gold;
+        Command command;
+        int amount;
+        int result;
+        int gold_after;
+    };
+    const std::vector<Case> cases{
+        {1'999'999'990, GetMoney, 20, 0, 2'000'000'010},  // past the shops' limit
+        {2'100'000'000, GetMoney, 1, 0, 2'100'000'001},   // and on from above it
+        {INT_MAX - 5, GetMoney, 10, 0, INT_MAX},
+        {INT_MAX, GetMoney, INT_MAX, 0, INT_MAX},
+        {10, GetMoney, -30, 0, -20},  // into debt
+        {INT_MIN + 5, GetMoney, -10, 0, INT_MIN},
+        {2'100'000'000, LoseMoney, 100'000'000, 0, 2'000'000'000},
+        {10, LoseMoney, 30, 0, 0},
+        {-20, LoseMoney, 5, 0, 0},  // never below 0
+        {INT_MAX - 5, LoseMoney, -10, 0, INT_MAX},
+        {2'000'000'000, LoseMoney, INT_MIN, 0, INT_MAX},  // a loss that gains
+        {50, PayMoney, 50, -1, 0},
+        {49, PayMoney, 50, 0, 49},
+        {-20, PayMoney, 0, 0, -20},  // short even of nothing
+        {2'100'000'000, PayMoney, 2'050'000'000, -1, 50'000'000},
+        {INT_MAX - 5, PayMoney, -10, -1, INT_MAX},
+        {10, PayMoney, INT_MIN, -1, INT_MAX},
+    };
+    std::vector<Step> steps;
+    for (const Case& one : cases) {
+        steps.emplace_back(Cmd(SetMoney, 0));
+        steps.emplace_back(Cmd(GetMoney, one.gold));
+        steps.emplace_back(Cmd(one.command, one.amount), one.result);
+        steps.emplace_back(Cmd(PartyMoney), one.gold_after);
+    }
     expect_steps({}, steps);
 }
 
