@@ -31,8 +31,8 @@ Sandbox::Sandbox()
 }
 
 Sandbox::~Sandbox() {
-    // Either call stops the environment pointing at temp_entry. setenv finds the earlier value among
-    // those it has copied before, so restoring it costs nothing the second time.
+    // Either call stops the environment pointing at temp_entry. setenv finds the earlier value
+    // among those it has copied before, so restoring it costs nothing the second time.
     if (previous_temp) {
         setenv("TEMP", previous_temp->c_str(), 1);
     } else {
