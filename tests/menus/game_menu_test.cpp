@@ -230,6 +230,18 @@ TEST_F(MenuDrawing, TheScrollBarShowsWhichRowsAreInView) {
     EXPECT_EQ(bar(87), 200);
 }
 
+TEST_F(MenuDrawing, AStyleBelowZeroTakesTheColoursUnderStyleZero) {
+    menu.max_rows = 3;
+    menu.box_style = -4;
+    reset_menu_view(view, menu);
+    EXPECT_TRUE(drawn("One"));
+    const int fill = uicolors.values[18 + 2 * menu.box_style];
+    const int border = uicolors.values[19 + 2 * menu.box_style];
+    EXPECT_THAT((std::array{readpixel(132, 77, drawpage), readpixel(134, 79, drawpage),
+                            readpixel(183, 80, drawpage)}),
+                ElementsAre(border, fill, border));
+}
+
 TEST_F(MenuDrawing, APlainListShowsOnePage) {
     const std::vector<std::string> texts{"One", "Two", "Three", "Four"};
     view = {.cursor = 2, .top = 1, .last = 3, .page_size = 1};

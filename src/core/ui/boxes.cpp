@@ -16,10 +16,21 @@ struct BoxColors {
     int border = 0;
 };
 
+BoxColors style_colors(Ui fill) {
+    return {uicolors[fill], uicolors[nth(fill, 1)]};
+}
+
 // A style that does not exist is drawn like the nearest one that does.
 BoxColors centered_style_colors(int style) {
-    const Ui fill = nth(Ui::Gold, 2 * clampint(style, 0, last_centered_style));
-    return {uicolors[fill], uicolors[nth(fill, 1)]};
+    return style_colors(nth(Ui::Gold, 2 * clampint(style, 0, last_centered_style)));
+}
+
+// Below style 0 the colours run on down the table, and games use them: only a style whose
+// colours lie outside it is drawn like the nearest one that has both.
+BoxColors bordered_style_colors(int style) {
+    constexpr int lowest = -ordinal(Ui::BoxFill) / 2;
+    constexpr int highest = (ui_color_count - ordinal(Ui::BoxFill)) / 2 - 1;
+    return style_colors(nth(Ui::BoxFill, 2 * clampint(style, lowest, highest)));
 }
 
 void fill_box(int x, int y, int width, int height, int color, int page, bool checkered) {
@@ -78,12 +89,12 @@ void drawbox(int x, int y, int width, int height, int fill, int border, int page
 }
 
 void drawstylebox(int x, int y, int width, int height, int style, int page, bool checkered) {
-    const auto [fill, border] = centered_style_colors(style + 1);
+    const auto [fill, border] = bordered_style_colors(style);
     drawbox(x, y, width, height, fill, border, page, checkered);
 }
 
 int styleborder(int style) {
-    return centered_style_colors(style + 1).border;
+    return bordered_style_colors(style).border;
 }
 
 void drawthickframe(int x, int y, int width, int height, int color, int thickness, int page) {

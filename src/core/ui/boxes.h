@@ -19,7 +19,8 @@ constexpr int alert_style = 3;  // the centred style of errors and refusals
 void centerbox(int x, int y, int width, int height, int style, int page);
 void centercheckeredbox(int x, int y, int width, int height, int style, int page);
 
-// By the top-left corner. Styles here are as games store them: 0..14, the centred styles 1..15.
+// By the top-left corner. Styles here are as games store them: 0..14, the colours of centred
+// styles 1..15.
 void drawbox(int x, int y, int width, int height, int fill, int border, int page,
              bool checkered = false);
 void drawstylebox(int x, int y, int width, int height, int style, int page, bool checkered = false);

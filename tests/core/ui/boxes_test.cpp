@@ -1,5 +1,6 @@
 #include "core/ui/boxes.h"
 
+#include <climits>
 #include <numeric>
 
 #include "core/io/paths.h"
@@ -13,6 +14,7 @@ namespace quendral {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // The fill of centred style 0 is colour 1, its border 2, the fill of style 1 is 3, and so on.
 class Boxes : public CanvasTest {
@@ -48,6 +50,25 @@ TEST_F(Boxes, UnknownStylesLookLikeTheNearestAndOnlyCenterboxWarns) {
     drawstylebox(0, 0, 3, 3, 32767, page);
     EXPECT_EQ(take(3, 3), (Art{"www", "wvw", "www"}));
     EXPECT_THAT(log_lines(), ElementsAre("Warning: invalid box style 16 in centerbox"));
+}
+
+// A corner box of style s is filled with entry 18 + 2s and bordered with 19 + 2s, so styles -9..14
+// have colours; the others take those of the nearest style that has them, and nothing is logged.
+TEST_F(Boxes, CornerStylesUseEveryPairOfTheTableFromItsStart) {
+    std::iota(uicolors.values.begin(), uicolors.values.end(), 100);
+    const struct {
+        int style;
+        int fill;  // the table entry
+    } cases[] = {{INT_MIN, 0}, {-10, 0}, {-9, 0}, {-8, 2},  {-5, 8},  {-2, 14},
+                 {-1, 16},     {0, 18},  {7, 32}, {14, 46}, {15, 46}, {INT_MAX, 46}};
+    for (const auto& [style, fill] : cases) {
+        drawstylebox(0, 0, 3, 3, style, page);
+        EXPECT_EQ(at(1, 1), 100 + fill) << style;
+        EXPECT_EQ(at(0, 0), 101 + fill) << style;
+        EXPECT_EQ(styleborder(style), 101 + fill) << style;
+        clearpage(page);
+    }
+    EXPECT_THAT(log_lines(), IsEmpty());
 }
 
 TEST_F(Boxes, OutlinedTextIsRingedOnFourSidesAndKeepsItsColourSet) {
