@@ -173,6 +173,10 @@ void draw_grid(const SpellScreen& screen, bool blink) {
         printtext(widentext(spell.def.name, name_width), 12 + 104 * (entry % columns),
                   90 + 8 * (entry / columns), drawpage);
     }
+}
+
+// Shown under every list and under none, so that the way out of the grid is always in view.
+void draw_cancel_entry(const SpellScreen& screen, bool blink) {
     set_entry_colors(screen, cancel_entry, true, blink);
     printtext(globalstring(caption::spell_cancel), 16, 171, drawpage);
 }
@@ -196,6 +200,7 @@ void draw(const SpellScreen& screen, const ScreenFrame& frame) {
     draw_separator(168);
     draw_lists(screen, frame.blink());
     if (screen.row != screen.exit_row()) draw_grid(screen, frame.blink());
+    draw_cancel_entry(screen, frame.blink());
     if (screen.in_grid && screen.entry != cancel_entry) {
         draw_details(screen, screen.spells[screen.entry]);
     }

@@ -349,6 +349,17 @@ TEST_F(SpellScreen, ListsAreThoseAHeroCanPayFor) {
     EXPECT_TRUE(driver->finished());
 }
 
+TEST_F(SpellScreen, TheCancelEntryShowsOnTheExitRowAndForAHeroWithoutLists) {
+    open();
+    tap({down, down, down});
+    EXPECT_TRUE(shows_selected("Exit"));
+    EXPECT_FALSE(shows("Heal"));
+    EXPECT_EQ(find_text("(CANCEL)"), plain(16, 171, Ui::MenuText));
+    tap({left});
+    EXPECT_TRUE(shows("Ada has no spells"));
+    EXPECT_EQ(find_text("(CANCEL)"), plain(16, 171, Ui::MenuText));
+}
+
 TEST_F(SpellScreen, CastingStartsOnTheCasterAndGoesOnWhileTheMPLast) {
     open();
     herostat[2].current[Stat::MPSaving] = 25;
