@@ -214,12 +214,8 @@ void run(const Shop& shop, OfferKind kind) {
     refresh(screen);
     if (screen.cursor == none) return;
     enter_screen();
-    while (true) {
-        frame.begin();
-        if (!handle_keys(screen)) return;
-        draw(screen, frame);
-        frame.end();
-    }
+    run_screen(
+        frame, [&] { return handle_keys(screen); }, [&] { draw(screen, frame); });
 }
 
 }  // namespace

@@ -118,6 +118,13 @@ void handle_list_keys(EquipScreen& screen) {
     close_list(screen, item == none ? Gen::CancelSound : Gen::AcceptSound);
 }
 
+// Answers whether the screen stays open.
+bool handle_keys(EquipScreen& screen) {
+    if (!screen.listing) return handle_menu_keys(screen);
+    handle_list_keys(screen);
+    return true;
+}
+
 void draw_stats(const EquipScreen& screen, bool blink) {
     centerbox(84, 100, 140, 130, 4, drawpage);
     for (Stat stat : all_stats) {
@@ -188,16 +195,8 @@ void equip_screen(int slot) {
     EquipScreen screen{.hero = slot};
     rebuild(screen);
     enter_screen();
-    while (true) {
-        frame.begin();
-        if (screen.listing) {
-            handle_list_keys(screen);
-        } else if (!handle_menu_keys(screen)) {
-            break;
-        }
-        draw(screen, frame.blink());
-        frame.end();
-    }
+    run_screen(
+        frame, [&] { return handle_keys(screen); }, [&] { draw(screen, frame.blink()); });
     clear_use_and_cancel();
     playgamesound(Gen::CancelSound);
 }

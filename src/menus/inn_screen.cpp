@@ -74,14 +74,17 @@ void draw(const InnPrompt& inn, bool blink) {
 
 bool inn_screen(int price, int background) {
     InnPrompt inn{price};
+    ScreenFrame frame(background, {.fade = FadeIn::WhenDue});
+    Answer answer = Answer::Pending;
     enter_screen();
-    for (bool blink = true;; blink = !blink) {
-        begin_frame();
-        const Answer answer = handle_keys(inn);
-        if (answer != Answer::Pending) return answer == Answer::Paid;
-        draw(inn, blink);
-        end_frame_with_fade(background);
-    }
+    run_screen(
+        frame,
+        [&] {
+            answer = handle_keys(inn);
+            return answer == Answer::Pending;
+        },
+        [&] { draw(inn, frame.blink()); });
+    return answer == Answer::Paid;
 }
 
 void fade_to_night() {

@@ -171,6 +171,16 @@ void handle_aim_keys(ItemScreen& screen, FieldAim& aim) {
     }
 }
 
+// Answers whether the screen stays open.
+bool handle_keys(ItemScreen& screen) {
+    if (screen.aim) {
+        handle_aim_keys(screen, *screen.aim);
+    } else {
+        handle_grid_keys(screen);
+    }
+    return !screen.answer;
+}
+
 void set_cell_colors(const ItemScreen& screen, int cell, bool blink) {
     const ItemMarks marks = cell < 0 ? ItemMarks{.usable = true} : screen.marks[cell];
     const bool at_cursor = cell == screen.grid.cursor;
@@ -203,17 +213,8 @@ int item_screen() {
     ScreenFrame frame;
     ItemScreen screen;
     enter_screen();
-    while (true) {
-        frame.begin();
-        if (screen.aim) {
-            handle_aim_keys(screen, *screen.aim);
-        } else {
-            handle_grid_keys(screen);
-        }
-        if (screen.answer) break;
-        draw(screen, frame);
-        frame.end();
-    }
+    run_screen(
+        frame, [&] { return handle_keys(screen); }, [&] { draw(screen, frame); });
     clear_use_and_cancel();
     return *screen.answer;
 }

@@ -1,5 +1,6 @@
 #include "menus/screen_frame.h"
 
+#include "core/audio/music.h"
 #include "core/input/controls.h"
 #include "core/input/keyboard.h"
 #include "core/input/timing.h"
@@ -8,6 +9,7 @@
 #include "data/records/general.h"
 #include "data/state/play_time.h"
 #include "world/play_state.h"
+#include "world/song.h"
 
 namespace quendral {
 
@@ -16,15 +18,6 @@ void begin_frame(PlayTime time) {
     setkeys();
     if (time == PlayTime::Runs) tickplaytime();
     pollcontrols();
-}
-
-void end_frame_with_fade(int background) {
-    flippagesover(background);
-    if (needf > 0 && --needf == 0) {
-        fadein();
-        setkeys();
-    }
-    dowait();
 }
 
 void enter_screen() {
@@ -41,17 +34,35 @@ void print_label(std::string_view text, int center_x, int y, int color) {
     printlabel(text, center_x, y, color, drawpage);
 }
 
-ScreenFrame::ScreenFrame() {
-    copypage(viewpage, background());
+ScreenFrame::ScreenFrame(FrameRules rules)
+    : saved(std::in_place), page(saved->page()), rules(rules) {
+    copypage(viewpage, page);
 }
 
-void ScreenFrame::begin(PlayTime time) {
-    begin_frame(time);
+ScreenFrame::ScreenFrame(int background, FrameRules rules) : page(background), rules(rules) {}
+
+void ScreenFrame::begin() {
+    begin_frame(rules.time);
     ++frames;
 }
 
 void ScreenFrame::end() const {
-    flippagesover(background());
+    flippagesover(page);
+    switch (rules.fade) {
+        case FadeIn::Never: break;
+        case FadeIn::WhenDue:
+            if (needf > 0 && --needf == 0) {
+                fadein();
+                setkeys();
+            }
+            break;
+        case FadeIn::AfterSecond:
+            if (frames == 2) {
+                fademusic(musicvol);
+                fadein();
+            }
+            break;
+    }
     dowait();
 }
 

@@ -98,12 +98,8 @@ void sell_screen(const Shop& shop) {
     SellScreen screen{shop};
     refresh(screen);
     enter_screen();
-    while (true) {
-        frame.begin();
-        if (!handle_keys(screen)) break;
-        draw(screen, frame.blink());
-        frame.end();
-    }
+    run_screen(
+        frame, [&] { return handle_keys(screen); }, [&] { draw(screen, frame.blink()); });
     playgamesound(Gen::CancelSound);
 }
 

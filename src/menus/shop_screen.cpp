@@ -106,14 +106,11 @@ void shop_screen(PlayState& play, int shop) {
     ShopFront front = shop_front(shop);
     if (front.services.empty()) return;
 
-    ScreenFrame frame;
+    ScreenFrame frame({.fade = FadeIn::WhenDue});
     enter_screen();
-    while (true) {
-        frame.begin();
-        if (!handle_keys(play, front, frame.background())) break;
-        draw(front, frame.blink());
-        end_frame_with_fade(frame.background());
-    }
+    run_screen(
+        frame, [&] { return handle_keys(play, front, frame.background()); },
+        [&] { draw(front, frame.blink()); });
     clear_use_and_cancel();
 }
 

@@ -2,15 +2,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/audio/music.h"
 #include "core/input/controls.h"
 #include "core/input/keyboard.h"
-#include "core/input/timing.h"
 #include "core/ui/boxes.h"
 #include "core/ui/colors.h"
 #include "core/util/text.h"
 #include "core/video/font.h"
-#include "core/video/palette.h"
 #include "core/video/sprite_cache.h"
 #include "data/records/general.h"
 #include "data/records/global_strings.h"
@@ -19,7 +16,6 @@
 #include "data/state/play_time.h"
 #include "menus/screen_frame.h"
 #include "menus/screens.h"
-#include "world/song.h"
 
 namespace quendral {
 namespace {
@@ -27,7 +23,6 @@ namespace {
 constexpr int last_slot = player_slots - 1;
 constexpr int slot_spacing = 44;
 constexpr int idle_style = 15;
-constexpr int start_up_fade_frame = 2;
 
 struct SlotCard {
     bool used = false;
@@ -114,24 +109,30 @@ void draw_replace_question(int slot, bool replace, bool blink) {
     printoutlined(no, 216, y + 14, rowcolor(!replace, blink), drawpage);
 }
 
+// Answers whether the question stays open. Cancel answers no, whichever row is chosen.
+bool handle_question_keys(bool& replace) {
+    if (pressed(Control::Cancel)) {
+        playgamesound(Gen::CancelSound);
+        replace = false;
+        return false;
+    }
+    if (pressed(Control::Up) || pressed(Control::Down)) {
+        replace = !replace;
+        playgamesound(Gen::CursorSound);
+    }
+    return !pressed(Control::Use);
+}
+
 bool ask_to_replace(const SlotScreen& screen, ScreenFrame& frame) {
     bool replace = false;
     enter_screen();
-    while (true) {
-        frame.begin();
-        if (pressed(Control::Cancel)) {
-            playgamesound(Gen::CancelSound);
-            return false;
-        }
-        if (pressed(Control::Up) || pressed(Control::Down)) {
-            replace = !replace;
-            playgamesound(Gen::CursorSound);
-        }
-        if (pressed(Control::Use)) return replace;
-        draw(screen, frame.blink());
-        draw_replace_question(screen.cursor, replace, frame.blink());
-        frame.end();
-    }
+    run_screen(
+        frame, [&] { return handle_question_keys(replace); },
+        [&] {
+            draw(screen, frame.blink());
+            draw_replace_question(screen.cursor, replace, frame.blink());
+        });
+    return replace;
 }
 
 // The left button and the slots form a ring, which the right button joins at the same place.
@@ -173,26 +174,26 @@ std::optional<int> handle_keys(SlotScreen& screen, ScreenFrame& frame) {
     return accept_slot(screen, frame) ? std::optional(screen.cursor) : std::nullopt;
 }
 
+// The play-time clock runs while saving, not while loading.
 int run(SlotScreen& screen, bool at_start_up) {
-    ScreenFrame frame;
+    ScreenFrame frame({.time = screen.saving ? PlayTime::Runs : PlayTime::Stands,
+                       .fade = at_start_up ? FadeIn::AfterSecond : FadeIn::Never});
     if (at_start_up) {
         clearpage(frame.background());
         setkeys();
     } else {
         enter_screen();
     }
-    while (true) {
-        frame.begin(screen.saving ? PlayTime::Runs : PlayTime::Stands);
-        if (frame.blink()) screen.pose = 1 - screen.pose;
-        if (const std::optional<int> answer = handle_keys(screen, frame)) return *answer;
-        draw(screen, frame.blink());
-        flippagesover(frame.background());
-        if (at_start_up && frame.count() == start_up_fade_frame) {
-            fademusic(musicvol);
-            fadein();
-        }
-        dowait();
-    }
+    std::optional<int> answer;
+    run_screen(
+        frame,
+        [&] {
+            if (frame.blink()) screen.pose = 1 - screen.pose;
+            answer = handle_keys(screen, frame);
+            return !answer;
+        },
+        [&] { draw(screen, frame.blink()); });
+    return *answer;
 }
 
 }  // namespace

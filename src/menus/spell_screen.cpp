@@ -134,6 +134,18 @@ void handle_aim_keys(SpellScreen& screen, FieldAim& aim) {
     }
 }
 
+// Answers whether the screen stays open.
+bool handle_keys(SpellScreen& screen) {
+    if (screen.aim) {
+        handle_aim_keys(screen, *screen.aim);
+    } else if (screen.in_grid) {
+        handle_grid_keys(screen);
+    } else {
+        return handle_list_keys(screen);
+    }
+    return true;
+}
+
 std::string cost_text(const SpellScreen& screen, const FieldSpell& spell) {
     if (spell.kind == SpellListKind::LevelMP) {
         return fmt::format("{} {}:  {}", globalstring(caption::level), spell.level + 1,
@@ -218,18 +230,8 @@ void spell_screen(int slot) {
     SpellScreen screen{.hero = slot};
     load_lists(screen);
     enter_screen();
-    while (true) {
-        frame.begin();
-        if (screen.aim) {
-            handle_aim_keys(screen, *screen.aim);
-        } else if (screen.in_grid) {
-            handle_grid_keys(screen);
-        } else if (!handle_list_keys(screen)) {
-            break;
-        }
-        draw(screen, frame);
-        frame.end();
-    }
+    run_screen(
+        frame, [&] { return handle_keys(screen); }, [&] { draw(screen, frame); });
     playgamesound(Gen::CancelSound);
     setkeys();
     clearcontrols();

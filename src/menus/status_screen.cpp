@@ -62,7 +62,9 @@ void rebuild(StatusScreen& screen) {
     screen.element_lines = describe_elements(screen.traits, screen.names);
 }
 
-void handle_keys(StatusScreen& screen) {
+// Answers whether the screen stays open.
+bool handle_keys(StatusScreen& screen) {
+    if (pressed(Control::Cancel)) return false;
     if (pressed(Control::Use)) {
         screen.page = screen.page == Page::Rename ? Page::Stats : nth(screen.page, 1);
         playgamesound(Gen::CursorSound);
@@ -76,6 +78,7 @@ void handle_keys(StatusScreen& screen) {
         screen.scroll = smaller(screen.scroll + 1, larger(screen.line_count() - element_rows, 0));
         playgamesound(Gen::CursorSound);
     }
+    return true;
 }
 
 void print(std::string_view text, int x, int y) {
@@ -144,6 +147,13 @@ void draw(const StatusScreen& screen) {
     if (screen.page == Page::Elements) draw_elements(screen);
 }
 
+// The name entry opens over the page just drawn, and then the stats come back.
+void rename_when_allowed(StatusScreen& screen) {
+    if (screen.page != Page::Rename || !screen.traits.has(Trait::RenameFromStatus)) return;
+    renamehero(screen.hero);
+    screen.page = Page::Stats;
+}
+
 }  // namespace
 
 void status_screen(int slot) {
@@ -151,17 +161,12 @@ void status_screen(int slot) {
     StatusScreen screen{.hero = slot};
     rebuild(screen);
     enter_screen();
-    while (true) {
-        frame.begin();
-        if (pressed(Control::Cancel)) break;
-        handle_keys(screen);
-        draw(screen);
-        if (screen.page == Page::Rename && screen.traits.has(Trait::RenameFromStatus)) {
-            renamehero(screen.hero);
-            screen.page = Page::Stats;
-        }
-        frame.end();
-    }
+    run_screen(
+        frame, [&] { return handle_keys(screen); },
+        [&] {
+            draw(screen);
+            rename_when_allowed(screen);
+        });
     playgamesound(Gen::CancelSound);
     clear_use_and_cancel();
 }

@@ -165,12 +165,8 @@ void team_screen(bool with_reserve) {
     TeamScreen screen{.with_reserve = with_reserve};
     build_list(screen);
     enter_screen();
-    while (true) {
-        frame.begin();
-        if (!handle_keys(screen)) break;
-        draw(screen, frame.blink());
-        frame.end();
-    }
+    run_screen(
+        frame, [&] { return handle_keys(screen); }, [&] { draw(screen, frame.blink()); });
     clear_use_and_cancel();
 }
 
