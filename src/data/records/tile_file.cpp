@@ -14,6 +14,9 @@ namespace {
 // The width and height come between the header and the tiles.
 constexpr int first_tile_offset = bsave_header_size + 4;
 
+// Far beyond any map a game could be played on; a size past it is damage, not a map.
+constexpr std::int64_t largest_grid = std::int64_t{64} << 20;  // bytes, all layers
+
 }  // namespace
 
 TileMap NewTileMap(int width, int height, int layers) {
@@ -26,13 +29,14 @@ TileMap LoadTileMap(const std::string& path, int layers) {
     const int width = readshort(file);
     const int height = readshort(file);
     const std::int64_t layer_bytes = std::int64_t{width} * height;
-    const std::int64_t stored_bytes = file.size() - first_tile_offset;
-    if (width < 1 || height < 1 || layer_bytes > stored_bytes) {
+    if (width < 1 || height < 1 || layers * layer_bytes > largest_grid) {
         logdebug("LoadTileMap: invalid size {}x{} in {}", width, height, path);
         return NewTileMap(1, 1, layers);
     }
 
-    // Older games have the bottom layer only.
+    // Older games have the bottom layer only. A file cut shorter still keeps its size, and the
+    // tiles it lacks are blank.
+    const std::int64_t stored_bytes = file.size() - first_tile_offset;
     const int stored_layers = stored_bytes >= layers * layer_bytes ? layers : 1;
     TileMap map = NewTileMap(width, height, layers);
     file.read(std::span(map.bytes).first(stored_layers * layer_bytes));

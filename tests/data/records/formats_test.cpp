@@ -1,6 +1,7 @@
 // Where each field of each record lies.
 #include <algorithm>
 #include <initializer_list>
+#include <numeric>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -25,6 +26,7 @@ namespace quendral {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -322,9 +324,6 @@ TEST_F(MapLumps, TileLayers) {
     SaveTileMap("copy", map);
     EXPECT_EQ(read_bytes("copy"), read_bytes("full"));
 
-    write_bsave("short", {2, 1, 0x0201, 0x0403});
-    EXPECT_THAT(LoadTileMap("short", 3).bytes, ElementsAre(1, 2, 0, 0, 0, 0));
-
     write_bsave("sets", {2, 2, 0x0201, -1});
     File sets = File::open_read("sets");
     EXPECT_EQ(read_map_byte(0, 1, 2, sets), 255);
@@ -333,8 +332,37 @@ TEST_F(MapLumps, TileLayers) {
     EXPECT_THAT(log_lines(), IsEmpty());
 }
 
+// Older games stored the bottom layer only, and a file cut shorter still keeps its size.
+TEST_F(MapLumps, AShortFileFillsWhatItHoldsOfTheFirstLayer) {
+    struct Case {
+        std::vector<int> words;
+        int width;
+        int height;
+        std::vector<int> tiles;  // of all three layers
+    };
+    std::vector<int> ten_by_ten{10, 10};
+    for (int i = 0; i < 50; ++i) ten_by_ten.push_back(0x0101 * (2 * i + 1) + 0x0100);
+    std::vector<int> first_layer(100);
+    std::iota(first_layer.begin(), first_layer.end(), 1);
+    first_layer.resize(300);
+    const Case cases[] = {
+        {{2, 1, 0x0201, 0x0403}, 2, 1, {1, 2, 0, 0, 0, 0}},
+        {ten_by_ten, 10, 10, first_layer},
+        {{3, 1, 0x0201}, 3, 1, {1, 2, 0, 0, 0, 0, 0, 0, 0}},
+        {{4, 2}, 4, 2, std::vector<int>(24)},
+    };
+    for (const Case& c : cases) {
+        write_bsave("tiles", c.words);
+        const TileMap map = LoadTileMap("tiles", 3);
+        EXPECT_EQ(map.width, c.width);
+        EXPECT_EQ(map.height, c.height);
+        EXPECT_THAT(map.bytes, ElementsAreArray(c.tiles)) << c.width << "x" << c.height;
+    }
+    EXPECT_THAT(log_lines(), IsEmpty());
+}
+
 TEST_F(MapLumps, ImpossibleSizeGivesOneBlankTile) {
-    for (const auto& [width, height] : {std::pair{32767, 32767}, {-2, -1}, {0, 5}, {3, 1}}) {
+    for (const auto& [width, height] : {std::pair{32767, 32767}, {32767, 1000}, {-2, -1}, {0, 5}}) {
         write_bsave("tiles", {width, height, 0x0101});
         clear_log();
         const TileMap map = LoadTileMap("tiles", 3);
