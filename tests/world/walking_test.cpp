@@ -10,6 +10,7 @@
 #include "battle/battle.h"
 #include "core/io/paths.h"
 #include "core/video/palette.h"
+#include "data/saves/save_file.h"
 #include "data/state/current_map.h"
 #include "data/state/inventory.h"
 #include "data/state/party.h"
@@ -570,6 +571,17 @@ TEST(SavingOnTheWay, BoardingAndLandingEndWhereTheyWereGoing) {
     EXPECT_TRUE(party_aboard());
     EXPECT_EQ(leader_position(), (Point{240, 100}));
     EXPECT_EQ(position(npc[0]), (Point{240, 100}));
+}
+
+TEST(SavingOnTheWay, ARideIsSavedWithTheWordsOfItsVehicleAsTheyAre) {
+    Play play(with_vehicle({.speed = 4, .unread = -9, .riding_tag = 8, .elevation = 6}));
+    board(play);
+    play.tap(Key::F2);
+    const std::vector<int> file = read_words(savefile);
+    ASSERT_EQ(file.size(), (quick_save_slot + 1) * 30000);
+    const auto saved = file.begin() + quick_save_slot * 30000 + 15000 + 6038;
+    EXPECT_THAT(std::vector(saved, saved + 22),
+                ElementsAre(-1, 0, 0, 0, 0, 0, 0, 4, 4, 0, -9, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 6));
 }
 
 TEST(Vehicles, OnlyADoorToAnotherMapEndsTheRide) {

@@ -10,6 +10,7 @@ namespace {
 void fields(Codec codec, VehicleDef& vehicle) {
     codec.number(8, vehicle.speed);
     codec.bits(9, vehicle.flags.words);
+    codec.number(10, vehicle.unread);
     codec.number(11, vehicle.formation_set);
     codec.number(12, vehicle.use_button);
     codec.number(13, vehicle.cancel_button);

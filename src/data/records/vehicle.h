@@ -30,6 +30,7 @@ constexpr int dismount = 0;
 struct VehicleDef {
     int speed = 0;  // see storedspeed
     Flags<VehicleFlag> flags;
+    int unread = 0;         // nothing here has a use for it, but a ride keeps it for the save
     int formation_set = 0;  // set + 1; 0: the map's; below 0: no random battles
     int use_button = 0;
     int cancel_button = 0;

@@ -33,6 +33,7 @@ constexpr std::array<std::pair<Gen, Gen>, 4> restored_general{{
 // The ride is its vehicle's record, with these in place of the first words.
 namespace ride_word {
 constexpr int riding = 0;
+constexpr int unused = 1;
 constexpr int npc = 5;
 constexpr int phase = 6;
 constexpr int walking_speed = 7;
@@ -128,6 +129,7 @@ void encoderide(SaveSlot& words) {
     std::array<int, vehicle_words> record{};
     encode(ride.vehicle, record);
     record[ride_word::riding] = -1;
+    std::ranges::copy(ride.unused, record.begin() + ride_word::unused);
     record[ride_word::npc] = ride.npc;
     record[ride_word::phase] = ride.phase.words[0];
     record[ride_word::walking_speed] = ride.walking_speed;
@@ -141,6 +143,7 @@ void decoderide(const SaveSlot& words) {
     if (record[ride_word::riding] == 0) return;
     if (!checkindex(record[ride_word::npc], npc, "LoadGameSlot", "vehicle NPC")) return;
     ride.riding = true;
+    std::copy_n(record.begin() + ride_word::unused, ride.unused.size(), ride.unused.begin());
     ride.npc = record[ride_word::npc];
     ride.phase.words[0] = record[ride_word::phase];
     ride.walking_speed = record[ride_word::walking_speed];

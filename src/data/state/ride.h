@@ -1,6 +1,8 @@
 // The vehicle being ridden.
 #pragma once
 
+#include <array>
+
 #include "core/util/numbers.h"
 #include "data/records/vehicle.h"
 
@@ -14,7 +16,8 @@ struct VehicleState {
     Flags<RidePhase> phase;
     int walking_speed = 0;  // the leader's, before mounting
     VehicleDef vehicle;
-    Point shore;  // the position that the party is walking ashore to
+    Point shore;                  // the position that the party is walking ashore to
+    std::array<int, 4> unused{};  // words that nothing reads, kept from a loaded ride for the save
 };
 
 inline VehicleState ride;

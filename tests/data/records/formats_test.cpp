@@ -212,11 +212,10 @@ TEST_F(RecordFormats, FormationsAndVehicles) {
 
     write_words("g.veh", as_record(1, numbered_words(40)));
     const VehicleDef v = LoadVehicleDef(1);
-    expect_words({{v.speed, 8}, {v.flags.words[0], 9}, {v.formation_set, 11}, {v.use_button, 12}});
-    expect_words(
-        {{v.cancel_button, 13}, {v.riding_tag, 14}, {v.on_mount, 15}, {v.on_dismount, 16}});
-    expect_words({{v.overrides_walls, 17}, {v.blocked_by, 18}, {v.mount_from, 19}});
-    expect_words({{v.dismount_to, 20}, {v.elevation, 21}});
+    expect_words({{v.speed, 8}, {v.flags.words[0], 9}, {v.unread, 10}, {v.formation_set, 11}});
+    expect_words({{v.use_button, 12}, {v.cancel_button, 13}, {v.riding_tag, 14}, {v.on_mount, 15}});
+    expect_words({{v.on_dismount, 16}, {v.overrides_walls, 17}, {v.blocked_by, 18}});
+    expect_words({{v.mount_from, 19}, {v.dismount_to, 20}, {v.elevation, 21}});
 }
 
 TEST_F(RecordFormats, Shops) {

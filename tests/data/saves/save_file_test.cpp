@@ -111,6 +111,8 @@ void play_a_while() {
     global[1025] = INT32_MIN;
     global[4095] = INT32_MAX;
     ride = {true, 299, {RidePhase::Sinking}, 4, {.speed = 5, .riding_tag = 30, .elevation = 16}};
+    ride.vehicle.unread = 77;
+    ride.unused = {1, 2, 3, -4};
 }
 
 // The slot of that state, on map 1 with 77 steps to the next battle.
@@ -137,7 +139,7 @@ std::vector<int> played_slot() {
         {14799, {300}},
         {b + 1, {-1}},
         {b + 4999, {6, 0, 0, 256, 0, 61, 41, 2, 62, 42, 1, 63, 43, 0, -32768}},
-        {b + 6037, {-1, -1, 0, 0, 0, 0, 299, 4, 4, 5, 0, 0, 0, 0, 0, 30}},
+        {b + 6037, {-1, -1, 1, 2, 3, -4, 299, 4, 4, 5, 0, 77, 0, 0, 0, 30}},
         {b + 6059, {16, 4444}},
         {b + 6301, {25, 26, 30, 27, 28, 0, 4444}},
         {b + 6508, {1, 0, 0, 0, -32768, 1}},
