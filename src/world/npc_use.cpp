@@ -83,12 +83,12 @@ void use_npc(PlayState& play, UseCause cause, int instance) {
     }
     if (kind[NPCField::Vehicle] != 0) mount_vehicle(kind[NPCField::Vehicle] - 1, instance);
 
-    const int box = kind[NPCField::TextBox];
-    const BoxStart start = box != 0 ? prepare_text_box(play, box) : BoxStart::NoSuchBox;
+    const bool has_box = kind[NPCField::TextBox] >= 1;
+    if (has_box) prepare_text_box(play, kind[NPCField::TextBox]);
     setautotags();
     // With a text box, an NPC that vanishes on use stays until the box is dismissed.
-    if (start == BoxStart::NoSuchBox) talknpc = none;
-    if (start == BoxStart::NoSuchBox || boxnum == 0) refresh_npc_visibility();
+    if (!has_box) talknpc = none;
+    if (!has_box || boxnum == 0) refresh_npc_visibility();
 }
 
 void end_talk() {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/input/controls.h"
 #include "core/ui/boxes.h"
@@ -13,6 +14,7 @@
 #include "core/video/font.h"
 #include "core/video/pages.h"
 #include "data/records/general.h"
+#include "data/records/lump_io.h"
 #include "data/state/shown_box.h"
 #include "data/state/tags.h"
 #include "script/start.h"
@@ -25,6 +27,12 @@ namespace quendral {
 namespace {
 
 bool blink = false;
+
+// A number past the game's last box is logged, and shows a box with nothing in it, so that
+// whoever asked for it still has a box to wait on.
+TextBox blank_box() {
+    return decoded<TextBox>(std::vector<int>(text_box_words));
+}
 
 void show(PlayState& play, int number, TextBox box) {
     for (std::string& line : box.lines) line = expand_text_codes(line, box_line_length);
@@ -80,8 +88,10 @@ void draw_choices(const BoxLook& look) {
 
 BoxStart prepare_text_box(PlayState& play, int box) {
     std::set<int> passed_over;
-    while (std::optional<TextBox> def = LoadTextBox(box)) {
-        const auto [condition, other] = def->actions.instead;
+    while (true) {
+        std::optional<TextBox> loaded = LoadTextBox(box);
+        TextBox def = loaded ? std::move(*loaded) : blank_box();
+        const auto [condition, other] = def.actions.instead;
         const bool replaced = tagcondition(condition, false) && other != box;
         if (replaced && other < 0) {
             boxnum = box;
@@ -94,10 +104,9 @@ BoxStart prepare_text_box(PlayState& play, int box) {
             continue;
         }
         if (replaced) logdebug("prepare_text_box: box {} closes a cycle of instead rules", box);
-        show(play, box, std::move(*def));
+        show(play, box, std::move(def));
         return BoxStart::Shown;
     }
-    return BoxStart::NoSuchBox;
 }
 
 void move_choice_cursor() {

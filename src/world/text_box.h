@@ -6,7 +6,7 @@
 namespace quendral {
 
 // Unless the answer is Shown, a box that is on screen stays there.
-enum class BoxStart { Shown, ScriptInstead, NoSuchBox };
+enum class BoxStart { Shown, ScriptInstead };
 BoxStart prepare_text_box(PlayState& play, int box);
 
 // Once per tick each, while a box is shown.

@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "data/state/inventory.h"
@@ -113,20 +117,59 @@ TEST(TextBoxes, ABoxClosesUnlessAnotherFollows) {
     game.boxes[2].actions.next = {always, -7};
     game.boxes[3].actions.next = {always, 4};
     game.boxes[4].actions.instead = {always, -7};
-    game.boxes[5].actions.next = {always, 99};
     Play play(game);
     show(play, 1);
     play.dismiss_box();
     EXPECT_EQ(boxnum, 2);
     play.dismiss_box();
     EXPECT_EQ(global[0], 1);
-    for (int box : {3, 5}) {
-        show(play, box);
-        play.dismiss_box();
-        EXPECT_EQ(boxshown, box_closed) << box;
-    }
+    show(play, 3);
+    play.dismiss_box();
+    EXPECT_EQ(boxshown, box_closed);
     EXPECT_EQ(global[0], 2);
-    EXPECT_EQ(log_lines().back(), "LoadTextBox: invalid record: 99");
+}
+
+// The game's last box is 2. Past it, a box is logged and shown with nothing in it.
+TEST(TextBoxes, ANumberPastTheLastBoxShowsABlankOneThatScriptsWaitFor) {
+    using namespace plot;
+    Game game;
+    game.boxes[1].actions.next = {always, 41};
+    game.boxes[2].actions.instead = {always, 42};
+    game.maps[0].add_npc(6, 5)[NPCField::TextBox] = 43;
+    game.scripts[1] = compile({Cmd(Command::ShowTextBox, 40), Cmd(Command::Wait, 1),
+                               Set(Global(1), Cmd(Command::CurrentTextBox)),
+                               Cmd(Command::WaitForTextBox), Inc(Global(0))});
+    game.gen[Gen::NewGameScript] = 1;
+    Play play(game);
+    EXPECT_EQ(global[1], 40);
+    EXPECT_EQ(pixel(300, 4), uicolors[Ui::BoxBorder]);
+    EXPECT_EQ(log_lines().back(), "LoadTextBox: invalid record: 40");
+    play.step(10);
+    EXPECT_EQ(global[0], 0) << "the script waits for the player";
+    play.dismiss_box();
+    play.step();
+    EXPECT_EQ(global[0], 1);
+
+    const std::pair<std::function<void()>, int> roads[] = {
+        {[&] {
+             show(play, 1);
+             play.dismiss_box();
+         },
+         41},
+        {[&] { show(play, 2); }, 42},
+        {[&] {
+             play.walk(Direction::Right);
+             play.use();
+         },
+         43},
+    };
+    for (const auto& [take, box] : roads) {
+        take();
+        EXPECT_EQ(boxnum, box);
+        EXPECT_NE(boxshown, box_closed) << box;
+        EXPECT_EQ(log_lines().back(), "LoadTextBox: invalid record: " + std::to_string(box));
+        play.dismiss_box();
+    }
 }
 
 TEST(TextBoxes, BackdropAndSongLastAsLongAsTheBox) {
