@@ -41,6 +41,7 @@ void discard_game(PlayState& play) {
     play.curmap = 0;
     play.leftmap = none;
     play.battlecountdown = 0;
+    play.speedtext.clear();
     // No save holds these, so they would act on the next party.
     walkx.fill(0);
     walky.fill(0);

@@ -95,7 +95,6 @@ void play_game(PlayState& play) {
         enter_first_map(play);
         run_map_loop(play);
         discard_game(play);
-        play.speedtext.clear();  // a load in the map loop keeps it, the next play does not
         if (!has_screen_to_return_to()) return;
     }
 }

@@ -224,7 +224,7 @@ TEST(DebugKeys, QuickSaveAndLoad) {
     tickms = default_tickms;
     play.tap(Key::F3);
     EXPECT_EQ(trailz[0], 0) << "a party saved on the ground is loaded on the ground";
-    EXPECT_EQ(play.state().speedtext, " 54") << "a load keeps the speed line";
+    EXPECT_EQ(play.state().speedtext, "") << "a load clears the speed line";
     EXPECT_EQ(Play::tile(), (Point{5, 5}));
     EXPECT_EQ(gold, 12);
     EXPECT_EQ(global[1], -1);
