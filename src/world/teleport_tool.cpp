@@ -47,21 +47,24 @@ struct Axis {
     int image_start() const { return offset - scroll; }
     int target_on_screen() const { return image_start() + target * zoom; }
 
-    void scroll_to(int wanted) {
-        scroll = clampint(wanted, 0, larger(tiles * zoom - view_length(), 0));
-    }
+    int last_scroll() const { return tiles * zoom - view_length(); }
+
+    // Centred on the target. An image a little narrower than the view has a last scroll below 0,
+    // which wins over the first, and so it sits a pixel to the right of the middle.
     void fit(int map_tiles, int new_zoom, int centered_offset) {
         tiles = map_tiles;
         zoom = new_zoom;
         offset = larger(centered_offset, 0);
         target = clampint(target, 0, tiles - 1);
-        scroll_to(target * zoom - view_length() / 2);
+        scroll = clampint(target * zoom - view_length() / 2, 0, last_scroll());
     }
+    // The view moves only when the target comes near an edge, and then stays over the image.
     void move(Key less, Key more) {
         const int way = (keydown(more) ? 1 : 0) - (keydown(less) ? 1 : 0);
         target = clampint(target + way * (shiftdown() ? stride : 1), 0, tiles - 1);
-        scroll_to(
-            clampint(scroll, (target + 1) * zoom + margin - view_length(), target * zoom - margin));
+        const int followed =
+            clampint(scroll, (target + 1) * zoom + margin - view_length(), target * zoom - margin);
+        if (followed != scroll) scroll = clampint(followed, 0, larger(last_scroll(), 0));
     }
 };
 

@@ -323,5 +323,25 @@ TEST(DebugKeys, TheTeleportToolPicksAMapAndATile) {
     EXPECT_EQ(Play::tile(), (Point{77, 6}));
 }
 
+// 63 tiles at zoom 5 are 315 pixels in a view of 316: the scroll is clamped to 0..-1, and -1 wins
+// once the leader is far enough right to be scrolled to at all.
+TEST(DebugKeys, TheTeleportToolPlacesAnImageNarrowerThanItsView) {
+    for (const auto& [leader_x, image_x] : {std::pair{10, 2}, {31, 2}, {32, 3}, {50, 3}}) {
+        Game game;
+        game.maps[0].resize(63, 40);
+        game.maps[0].set_tile(0, 0, 7);
+        game.start_at(leader_x, 5);
+        Play play(game);
+        play.tap_together({Key::Ctrl, Key::F1});
+        EXPECT_NE(pixel(image_x - 1, 2), 7) << leader_x;
+        EXPECT_EQ(pixel(image_x, 2), 7) << leader_x;
+        EXPECT_EQ(pixel(image_x + 4, 2), 7) << leader_x;
+        EXPECT_EQ(pixel(image_x + 5, 2), 0) << leader_x;
+        play.tap(Key::Enter);
+        play.tap(Key::Down);
+        EXPECT_EQ(pixel(image_x, 2), 7) << "the view stays while the target is clear of its edges";
+    }
+}
+
 }  // namespace
 }  // namespace quendral
