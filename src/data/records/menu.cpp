@@ -138,6 +138,17 @@ void gather_menu_items(MenuEntries& items, int id) {
     order_menu_items(items);
 }
 
+// The records that the general data counts may lie past the end of the file, which then grows to
+// hold them all. A count that no word of the general data could hold is damage.
+int& last_item_record() {
+    int& last_record = gen[Gen::LastMenuItem];
+    if (!inrange(last_record, none, INT16_MAX)) {
+        logdebug("save_menu_def: invalid last menu item record {}", last_record);
+        last_record = clampint(last_record, none, INT16_MAX);
+    }
+    return last_record;
+}
+
 // Into the records that the menu had and other free ones, and then into new ones.
 void store_menu_items(MenuEntries& items, int id) {
     for (int slot = 0; slot < menu_slots; ++slot) {
@@ -147,8 +158,7 @@ void store_menu_items(MenuEntries& items, int id) {
     }
 
     ItemRecords records;
-    int& last_record = gen[Gen::LastMenuItem];
-    last_record = clampint(last_record, none, larger(records.stored_count - 1, 0));
+    int& last_record = last_item_record();
     int slot = 0;
     for (int n = 0; n <= last_record; ++n) {
         const int member = read_menu_item_record(records, n).member;

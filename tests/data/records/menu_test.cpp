@@ -1,5 +1,8 @@
 #include "data/records/menu.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "data/records/general.h"
@@ -16,6 +19,7 @@ protected:
     MenuFiles() {
         write_words("binsize.bin", {0, 0, 0, 0, 0, 48, 64});
         gen[Gen::LastMenu] = 1;
+        gen[Gen::LastMenuItem] = none;
     }
 };
 
@@ -142,6 +146,36 @@ TEST_F(MenuFiles, DefaultMenu) {
     }
     EXPECT_THAT(screens, ElementsAre(0, 1, 2, 3, 6, 7, 8, 10, 11));
     EXPECT_THAT(flags, ElementsAre(0, 0, 0, 0, 0, 1, 1, 0, 0));
+}
+
+// The general data may count more records than the file holds, as after an upgrade that had no
+// file of items: the records it counts are filled first, and only the rest is appended.
+TEST_F(MenuFiles, TheDefaultMenuFillsTheCountedRecordsBeforeAppending) {
+    struct Case {
+        int last_record;
+        int records;
+        int last_after;
+        bool logged;
+    };
+    for (const Case& c : {Case{20, 21, 20, false},
+                          {8, 9, 8, false},
+                          {0, 9, 8, false},
+                          {none, 9, 8, false},
+                          {-7, 9, 8, true}}) {
+        std::filesystem::remove(playfile("menuitem.bin"));
+        gen[Gen::LastMenuItem] = c.last_record;
+        clear_log();
+        MenuDef menu = build_default_menu();
+        save_menu_def(menu, 0);
+
+        std::vector<int> members(c.records);
+        std::fill_n(members.begin(), 9, 1);
+        EXPECT_EQ(stored_members(), members) << c.last_record;
+        EXPECT_EQ(gen[Gen::LastMenuItem], c.last_after);
+        EXPECT_EQ(log_lines().size(), c.logged ? 1 : 0);
+        EXPECT_TRUE(load_menu_def(0).items[8].opens(SpecialScreen::Volume));
+    }
+    EXPECT_THAT(log_lines(), ElementsAre("save_menu_def: invalid last menu item record -7"));
 }
 
 }  // namespace
