@@ -74,7 +74,7 @@ void play_strike(int target, BattleState& battle) {
 void apply_attack_tags(const AttackTagRule& rule, TagEvent event) {
     if (rule.when != event) return;
     if (rule.check != 0 && tag.has(magnitude(rule.check)) != (rule.check > 0)) return;
-    tag.set(magnitude(rule.set), rule.set >= 0);
+    settag(magnitude(rule.set), rule.set >= 0);
 }
 
 }  // namespace quendral

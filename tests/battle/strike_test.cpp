@@ -1,6 +1,8 @@
 // What an attack does besides its damage: costs, tags, chains, stealing, deaths and spawns.
 #include "battle/strike.h"
 
+#include <cstdint>
+
 #include <gmock/gmock.h>
 
 #include "battle/arena.h"
@@ -139,6 +141,28 @@ TEST_F(Strikes, TagRulesFireOnTheirEvent) {
     EXPECT_TRUE(tag.has(5));
     apply_attack_tags({-5, Used, -6}, Used);
     EXPECT_FALSE(tag.has(5));
+}
+
+TEST_F(Strikes, ARuleNeverChangesTheReservedTags) {
+    struct Case {
+        int first_sets;  // the second rule sets tag 5 when that tag is set
+        std::uint16_t before, after;
+        bool second_fires;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0b000, 0b000, false},
+                                           {0, 0b000, 0b000, true},   // no tag to check
+                                           {-1, 0b011, 0b011, true},  // as a save held them
+                                           {2, 0b000, 0b100, true}}) {
+        arena.restart();
+        tag = {};
+        tag.words[0] = c.before;
+        AttackDef attack = sure_blow();
+        attack.tag_rules = {
+            {{c.first_sets, TagEvent::Used}, {5, TagEvent::Used, magnitude(c.first_sets)}}};
+        use(attack);
+        EXPECT_EQ(tag.words[0] & 0b111, c.after) << c.first_sets;
+        EXPECT_EQ(tag.has(5), c.second_fires) << c.first_sets;
+    }
 }
 
 TEST_F(Strikes, AHitMayCancelTheTargetsAttack) {
@@ -325,6 +349,16 @@ TEST(Spawns, ThoseThatDieAtOncePayTheirRewardsAndComeToAnEnd) {
     EXPECT_EQ(arena.battle.outcome, Outcome::Victory);
     EXPECT_EQ(arena.battle.spoils.gold, 256);
     EXPECT_THAT(log_lines(), ElementsAre("spawn_enemies: too many spawns at once"));
+}
+
+TEST(Spawns, ANegativeEnemyWordKeepsItsSlot) {
+    Game game;
+    game.formations[0].slots[1].enemy = -2;  // stored as -1: no enemy, and no room either
+    game.enemies[0].spawns = {.on_death = 1, .count = 2};
+    game.enemies[1].stats[Stat::HP] = 10;
+    Arena arena(game);
+    arena.kill(foe);
+    EXPECT_THAT(formation(arena.battle), ElementsAre(none, -2, 1, 1));
 }
 
 }  // namespace

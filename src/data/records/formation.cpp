@@ -61,7 +61,7 @@ FormationSet LoadFormationSet(int set) {
 
 int free_formation_slot(const Formation& formation) {
     for (int slot = 0; slot < formation_slots; ++slot) {
-        if (formation.slots[slot].enemy < 0) return slot;
+        if (is_free(formation.slots[slot])) return slot;
     }
     return none;
 }

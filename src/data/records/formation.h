@@ -38,7 +38,12 @@ void encode(const Formation& formation, Words words);
 void decode(ConstWords words, FormationSet& set);
 void encode(const FormationSet& set, Words words);
 
-// The first without an enemy, or none.
+// Only an enemy word of 0 frees a slot: a negative one names no enemy, yet keeps the slot taken.
+constexpr bool is_free(const FormationSlot& slot) {
+    return slot.enemy == none;
+}
+
+// The first free slot, or none.
 int free_formation_slot(const Formation& formation);
 
 // These work on the working copy, which scripts may change.

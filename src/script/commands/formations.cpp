@@ -25,8 +25,8 @@ Point feet_of(int enemy) {
 }
 
 int free_slot(const Formation& def, int preferred) {
-    const bool is_free = isindex(preferred, def.slots) && def.slots[preferred].enemy < 0;
-    return is_free ? preferred : free_formation_slot(def);
+    const bool take_preferred = isindex(preferred, def.slots) && is_free(def.slots[preferred]);
+    return take_preferred ? preferred : free_formation_slot(def);
 }
 
 int add_enemy_to_formation(int formation, int enemy, Point at, int preferred_slot) {

@@ -361,6 +361,12 @@ TEST(FormationCommands, EditingFormationsAndEnemies) {
     EXPECT_EQ(edited.backdrop_delay, 1000);
 }
 
+TEST(FormationCommands, ANegativeEnemyWordKeepsItsSlot) {
+    Game game;
+    game.formations[0].slots[1].enemy = -2;  // stored as -1
+    expect_steps(game, {{Cmd(AddEnemyToFormation, 0, 0, 0, 0, 1), 2}});
+}
+
 }  // namespace
 
 }  // namespace quendral
