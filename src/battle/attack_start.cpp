@@ -1,12 +1,13 @@
 #include "battle/attack_start.h"
 
+#include <fmt/format.h>
+
 #include "battle/anim_commands.h"
 #include "battle/attack_patterns.h"
 #include "battle/captions.h"
 #include "battle/pictures.h"
 #include "battle/targeting.h"
 #include "core/io/paths.h"
-#include "core/util/log.h"
 #include "core/util/random.h"
 
 namespace quendral {
@@ -19,9 +20,8 @@ constexpr int max_hits = 32767;
 void load_attack_sprites(const AttackDef& attack, BattleState& battle) {
     load_legacy_picture(first_attack_sprite, SpriteType::Attack, attack.picture, attack.palette);
     for (int slot : attack_sprites) {
-        if (!load_picture(slot, SpriteType::Attack, attack.picture, attack.palette, battle)) {
-            logdebug("Failed to load attack sprites (#{})", slot);
-        }
+        load_picture(slot, SpriteType::Attack, attack.picture, attack.palette,
+                     fmt::format("Failed to load attack sprites (#{})", slot), battle);
         FightSprite& sprite = battle.sprites[slot];
         sprite.show_frame(0);
         sprite.z = 0;
@@ -32,9 +32,9 @@ void load_attack_sprites(const AttackDef& attack, BattleState& battle) {
 void load_weapon(const HeroStats& hero, BattleState& battle) {
     const int picture = hero.weapon_picture;
     load_legacy_picture(weapon_sprite, SpriteType::Weapon, picture, hero.weapon_palette);
-    if (!load_picture(weapon_sprite, SpriteType::Weapon, picture, hero.weapon_palette, battle)) {
-        logdebug("Could not load weapon sprite: {}.pt5#{}", lumpprefix, picture);
-    }
+    load_picture(weapon_sprite, SpriteType::Weapon, picture, hero.weapon_palette,
+                 fmt::format("Could not load weapon sprite: {}.pt5#{}", lumpprefix, picture),
+                 battle);
 }
 
 bool has_no_element(const AttackDef& attack) {

@@ -23,14 +23,15 @@ void load_legacy_picture(int slot, SpriteType type, int picture, int palette) {
     pal16[place.palette] = LoadPalette16(palette, type, picture);
 }
 
-bool load_picture(int slot, SpriteType type, int picture, int palette, BattleState& battle) {
+void load_picture(int slot, SpriteType type, int picture, int palette,
+                  std::string_view missing_frames, BattleState& battle) {
     FightSprite& sprite = battle.sprites[slot];
     sprite.picture = fetchsprite(type, picture, palette);
     sprite.width = spriteshape(type).width;
     sprite.height = spriteshape(type).height;
     sprite.frame = 0;
+    if (!sprite.picture.frames) logdebug(missing_frames);
     if (!sprite.picture.palette) logdebug("Failed to load palette (#{})", slot);
-    return sprite.picture.frames != nullptr;
 }
 
 void load_battle_backdrop(int backdrop) {

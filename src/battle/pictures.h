@@ -1,6 +1,8 @@
 // Loading the sprites' pictures, for both ways of drawing them.
 #pragma once
 
+#include <string_view>
+
 #include "battle/state.h"
 #include "core/video/sprite_type.h"
 
@@ -18,8 +20,10 @@ LegacyPlace legacy_place(int slot);
 
 void load_legacy_picture(int slot, SpriteType type, int picture, int palette);
 
-// Gives the sprite its size and first frame too. False when its frames could not be read.
-bool load_picture(int slot, SpriteType type, int picture, int palette, BattleState& battle);
+// Gives the sprite its size and first frame too. Logs `missing_frames` when its frames cannot be
+// read, and then a line of its own when its palette cannot.
+void load_picture(int slot, SpriteType type, int picture, int palette,
+                  std::string_view missing_frames, BattleState& battle);
 
 void load_battle_backdrop(int backdrop);
 

@@ -1,11 +1,12 @@
 #include "battle/setup.h"
 
+#include <fmt/format.h>
+
 #include "battle/death.h"
 #include "battle/hero_rules.h"
 #include "battle/pictures.h"
 #include "core/audio/music.h"
 #include "core/io/paths.h"
-#include "core/util/log.h"
 #include "core/util/random.h"
 #include "core/util/text.h"
 #include "data/records/general.h"
@@ -95,9 +96,10 @@ void load_hero(int slot, BattleState& battle) {
 
     stand_at(battle.sprites[slot], {240 + 8 * slot, 82 + 20 * slot});
     load_legacy_picture(slot, SpriteType::Hero, own.battle_picture, own.battle_palette);
-    if (!load_picture(slot, SpriteType::Hero, own.battle_picture, own.battle_palette, battle)) {
-        logdebug("Couldn't load hero sprite: {}.pt0#{}", lumpprefix, own.battle_picture);
-    }
+    load_picture(
+        slot, SpriteType::Hero, own.battle_picture, own.battle_palette,
+        fmt::format("Couldn't load hero sprite: {}.pt0#{}", lumpprefix, own.battle_picture),
+        battle);
 
     Fighter& fighter = battle.fighters[slot];
     set_stats(fighter.stats, own.current, own.maximum);
@@ -151,9 +153,8 @@ void load_battle_enemy(int formation_slot, Arrival arrival, BattleState& battle)
     const SpriteType type = enemyspritetype(def.size);
     stand_at(battle.sprites[slot], {place.x, place.y});
     load_legacy_picture(slot, type, def.picture, def.palette);
-    if (!load_picture(slot, type, def.picture, def.palette, battle)) {
-        logdebug("Failed to load enemy sprite (#{})", formation_slot);
-    }
+    load_picture(slot, type, def.picture, def.palette,
+                 fmt::format("Failed to load enemy sprite (#{})", formation_slot), battle);
     set_stats(fighter.stats, def.stats, def.stats);
     fighter.name = def.name;
 }

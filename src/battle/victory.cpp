@@ -1,5 +1,8 @@
 #include "battle/victory.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "battle/headcount.h"
@@ -28,6 +31,13 @@ void level_up(int slot, BattleState& battle) {
     };
     if (!gameoption(GameOption::NoHPRefillOnLevelUp)) refill(Stat::HP);
     if (!gameoption(GameOption::NoMPRefillOnLevelUp)) refill(Stat::MP);
+}
+
+// The cap stops what a win brings, but takes nothing from a purse that already holds more. Enemies
+// whose gold is negative cost the party, down to an empty purse.
+void pay_battle_gold(int found) {
+    const std::int64_t purse = std::int64_t{gold} + found;
+    gold = static_cast<int>(std::clamp<std::int64_t>(purse, 0, larger(gold, max_battle_gold)));
 }
 
 bool key_pressed() {
@@ -126,9 +136,7 @@ void victory_setup(BattleState& battle) {
         fademusic(musicvol);
         play_song(gen[Gen::VictorySong] - 1);
     }
-    if (gold < max_battle_gold && spoils.gold > 0) {
-        gold = smaller(gold + spoils.gold, max_battle_gold);
-    }
+    pay_battle_gold(spoils.gold);
     if (const int living = count_living_heroes(battle); living >= 1) {
         spoils.experience = roundint(static_cast<long double>(spoils.experience) / living);
     }

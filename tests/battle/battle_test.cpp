@@ -1,6 +1,7 @@
 // Whole battles, played by keys.
 #include "battle/battle.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/arena.h"
@@ -136,10 +137,13 @@ TEST(Battle, AVictoryForgetsWhatAnEmptySlotLearnt) {
     EXPECT_TRUE(learnmask[1].none());
 }
 
-TEST(Battle, AVictoryNeverLowersTheGold) {
+// The cap stops what a win brings in but takes nothing away; gold below 0 costs the party.
+TEST(Battle, AVictoryAddsItsGoldWithinLimits) {
     for (const auto& [before, found, after] : {std::array{999'999'990, 50, 1'000'000'000},
                                                {1'500'000'000, 50, 1'500'000'000},
-                                               {20, -50, 20}}) {
+                                               {100, -30, 70},
+                                               {20, -50, 0},
+                                               {1'500'000'000, -50, 1'499'999'950}}) {
         Game game = skirmish();
         game.enemies[0].stats[Stat::HP] = -5;  // counts as dead
         game.enemies[0].gold = found;
@@ -189,6 +193,28 @@ TEST(Battle, MissingPicturesAreLoggedAndTheFightGoesOn) {
     for (const char* line : {"Couldn't load hero sprite: ", "Failed to load enemy sprite (#0)",
                              "Failed to load attack sprites (#23)", "Could not load weapon"}) {
         EXPECT_THAT(log_lines(), Contains(HasSubstr(line)));
+    }
+}
+
+TEST(Battle, ASpritesOwnLineComesBeforeItsPalettes) {
+    Game game = skirmish();
+    game.omitted_lumps = {".pt0", ".pt1", ".pt5", ".pt6"};
+    constexpr int missing_palette = 99;
+    game.heroes[0].battle_palette = game.enemies[0].palette = missing_palette;
+    game.attacks[0].palette = game.items[0].weapon_palette = missing_palette;
+    Fight fight(game);
+    strike(fight);
+    EXPECT_TRUE(fight.step_until_finished(100));
+    const std::vector<std::string> lines = log_lines();
+    for (const auto& [sprite, palette] : {std::pair{"Couldn't load hero sprite: ", "(#0)"},
+                                          {"Failed to load enemy sprite (#0)", "(#4)"},
+                                          {"Failed to load attack sprites (#12)", "(#12)"},
+                                          {"Failed to load attack sprites (#23)", "(#23)"},
+                                          {"Could not load weapon", "(#24)"}}) {
+        const auto at = std::ranges::find_if(
+            lines, [&](std::string_view line) { return line.starts_with(sprite); });
+        ASSERT_LT(std::next(at), lines.end()) << sprite;
+        EXPECT_EQ(*std::next(at), fmt::format("Failed to load palette {}", palette)) << sprite;
     }
 }
 
