@@ -12,6 +12,20 @@ namespace quendral {
 
 namespace {
 
+// How far a roll may stray from the value it is drawn near, in percent.
+constexpr int hit_roll_spread = 75;
+constexpr int amount_spread = 20;
+
+constexpr int random_base_limit = 999;  // a random base is below it
+constexpr int fixed_base = 100;
+
+// What an element or an enemy type does to the amount.
+constexpr int weakness_factor = 2;
+constexpr long double strength_factor = 0.12L;
+constexpr long double type_bonus_factor = 1.8L;
+
+constexpr int least_damage = 1;  // unless the attack may do nothing
+
 struct Strike {
     const AttackDef& attack;
     int user_slot;
@@ -51,8 +65,8 @@ bool roll_hit(const Strike& strike) {
     const int aim = strike.user.stats.current[magic ? Stat::Magic : Stat::Aim];
     const int dodge = strike.target.stats.current[magic ? Stat::MagicDefense : Stat::Dodge];
     // Drawn even for the aim types that ignore them.
-    const int aim_roll = randomnear(aim, 75);
-    const int dodge_roll = randomnear(roundint(dodge * dodge_factor(type)), 75);
+    const int aim_roll = randomnear(aim, hit_roll_spread);
+    const int dodge_roll = randomnear(roundint(dodge * dodge_factor(type)), hit_roll_spread);
     switch (type) {
         case AimType::NeverMisses: return true;
         case AimType::PercentAgainstDodge:
@@ -85,8 +99,8 @@ int base_value(const Strike& strike) {
         case BaseStat::Magic: return stats.current[Stat::Magic];
         case BaseStat::HP: return stats.current[Stat::HP];
         case BaseStat::LostHP: return stats.gap(Stat::HP);
-        case BaseStat::Random: return randombelow(999);
-        case BaseStat::Hundred: return 100;
+        case BaseStat::Random: return randombelow(random_base_limit);
+        case BaseStat::Hundred: return fixed_base;
         case BaseStat::LastDealt: return strike.user.memory.last_dealt;
         case BaseStat::LastTaken: return strike.user.memory.last_taken;
         case BaseStat::LastTakenByTarget: return strike.target.memory.last_taken;
@@ -108,12 +122,12 @@ int raw_amount(const Strike& strike) {
 
 int weigh_elements(int amount, const Strike& strike) {
     for (int i = 0; i < element_count; ++i) {
-        if (strike.pits(AttackFlag::Element, Trait::WeakTo, i)) amount *= 2;
+        if (strike.pits(AttackFlag::Element, Trait::WeakTo, i)) amount *= weakness_factor;
         if (strike.pits(AttackFlag::Element, Trait::StrongAgainst, i)) {
-            amount = roundint(amount * 0.12L);
+            amount = roundint(amount * strength_factor);
         }
         if (strike.pits_against_type(AttackFlag::BonusAgainstType, i)) {
-            amount = roundint(amount * 1.8L);
+            amount = roundint(amount * type_bonus_factor);
         }
     }
     return amount;
@@ -128,11 +142,11 @@ bool absorbs(const Strike& strike) {
 
 int vary_amount(int amount, const AttackDef& attack, int target_count) {
     amount = roundint(amount + amount / 100.0L * attack.extra_percent);
-    if (!attack.has(AttackFlag::NoRandomness)) amount = randomnear(amount, 20);
+    if (!attack.has(AttackFlag::NoRandomness)) amount = randomnear(amount, amount_spread);
     if (attack.has(AttackFlag::DivideAmongTargets)) {
         amount = roundint(static_cast<long double>(amount) / target_count);
     }
-    return larger(amount, attack.has(AttackFlag::MayDoNothing) ? 0 : 1);
+    return larger(amount, attack.has(AttackFlag::MayDoNothing) ? 0 : least_damage);
 }
 
 int harm_or_heal(int amount, bool absorbed, const Strike& strike) {
