@@ -83,12 +83,15 @@ void use_npc(PlayState& play, UseCause cause, int instance) {
     }
     if (kind[NPCField::Vehicle] != 0) mount_vehicle(kind[NPCField::Vehicle] - 1, instance);
 
-    const bool has_box = kind[NPCField::TextBox] >= 1;
-    if (has_box) prepare_text_box(play, kind[NPCField::TextBox]);
+    const int box = kind[NPCField::TextBox];
+    boxnum = box;
+    if (box >= 1) prepare_text_box(play, box);
     setautotags();
+    // Without a box nobody is being talked to. A negative word shows none either, and would
+    // otherwise hold the NPC still for good, with no box to dismiss.
+    if (box < 1) talknpc = none;
     // With a text box, an NPC that vanishes on use stays until the box is dismissed.
-    if (!has_box) talknpc = none;
-    if (!has_box || boxnum == 0) refresh_npc_visibility();
+    if (boxnum == 0) refresh_npc_visibility();
 }
 
 void end_talk() {

@@ -88,9 +88,11 @@ void draw_choices(const BoxLook& look) {
 
 BoxStart prepare_text_box(PlayState& play, int box) {
     std::set<int> passed_over;
+    // One record serves the whole chain of instead rules. A number past the last box reads
+    // nothing into it, so such a box shows the record that sent it there, or a blank one.
+    TextBox def = blank_box();
     while (true) {
-        std::optional<TextBox> loaded = LoadTextBox(box);
-        TextBox def = loaded ? std::move(*loaded) : blank_box();
+        if (std::optional<TextBox> loaded = LoadTextBox(box)) def = std::move(*loaded);
         const auto [condition, other] = def.actions.instead;
         const bool replaced = tagcondition(condition, false) && other != box;
         if (replaced && other < 0) {

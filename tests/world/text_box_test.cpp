@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -134,6 +135,7 @@ TEST(TextBoxes, ANumberPastTheLastBoxShowsABlankOneThatScriptsWaitFor) {
     using namespace plot;
     Game game;
     game.boxes[1].actions.next = {always, 41};
+    game.boxes[2].lines[0] = "Sent on";
     game.boxes[2].actions.instead = {always, 42};
     game.maps[0].add_npc(6, 5)[NPCField::TextBox] = 43;
     game.scripts[1] = compile({Cmd(Command::ShowTextBox, 40), Cmd(Command::Wait, 1),
@@ -150,23 +152,25 @@ TEST(TextBoxes, ANumberPastTheLastBoxShowsABlankOneThatScriptsWaitFor) {
     play.step();
     EXPECT_EQ(global[0], 1);
 
-    const std::pair<std::function<void()>, int> roads[] = {
+    // An instead rule reads nothing into the record that sent it on, so that record is shown.
+    const std::tuple<std::function<void()>, int, std::string> roads[] = {
         {[&] {
              show(play, 1);
              play.dismiss_box();
          },
-         41},
-        {[&] { show(play, 2); }, 42},
+         41, ""},
+        {[&] { show(play, 2); }, 42, "Sent on"},
         {[&] {
              play.walk(Direction::Right);
              play.use();
          },
-         43},
+         43, ""},
     };
-    for (const auto& [take, box] : roads) {
+    for (const auto& [take, box, first_line] : roads) {
         take();
         EXPECT_EQ(boxnum, box);
         EXPECT_NE(boxshown, box_closed) << box;
+        EXPECT_EQ(shownbox.lines[0].c_str(), first_line) << box;
         EXPECT_EQ(log_lines().back(), "LoadTextBox: invalid record: " + std::to_string(box));
         play.dismiss_box();
     }

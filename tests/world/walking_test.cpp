@@ -2,6 +2,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
@@ -16,6 +17,7 @@
 #include "data/state/party.h"
 #include "data/state/ride.h"
 #include "data/state/script_memory.h"
+#include "data/state/shown_box.h"
 #include "data/state/tags.h"
 #include "data/state/trail.h"
 #include "gamebuilder/script.h"
@@ -25,6 +27,7 @@
 #include "world/heroes.h"
 #include "world/movement.h"
 #include "world/npc_movement.h"
+#include "world/npc_use.h"
 #include "world/prepare_map.h"
 #include "world/song.h"
 #include "world/timers.h"
@@ -310,6 +313,25 @@ TEST(NPCs, UseGivesTheItemStartsTheScriptAndVanishesAfterTheBox) {
     play.use();
     play.dismiss_box();
     EXPECT_EQ(npc[1].direction, Left);
+}
+
+// The NPC's text box word always becomes the box number; only a word of 0 refreshes who is seen.
+TEST(NPCs, ABoxWordBelowOneShowsNoBoxButIsTheBoxNumber) {
+    // Each case has a tag of its own, as tags outlive a play within one process.
+    for (const auto& [word, one_time] : {std::pair{0, 3}, {-3, 4}}) {
+        Game game;
+        game.maps[0].add_npc(1, 1);
+        NPCDef& ghost = game.maps[0].add_npc(5, 6, Left);
+        ghost[NPCField::OneTimeUse] = one_time;
+        ghost[NPCField::TextBox] = word;
+        Play play(game);
+        boxnum = 5;
+        play.use();
+        EXPECT_EQ(boxnum, word);
+        EXPECT_EQ(boxshown, box_closed) << word;
+        EXPECT_EQ(talknpc, none) << word;
+        EXPECT_EQ(npc[1].visible(), word != 0) << word;
+    }
 }
 
 TEST(NPCs, AScriptUsesOneWithoutTurningItToTheLeader) {
