@@ -139,7 +139,7 @@ void gather_menu_items(MenuEntries& items, int id) {
 }
 
 // The records that the general data counts may lie past the end of the file, which then grows to
-// hold them all. A count that no word of the general data could hold is damage.
+// hold them all. A count below -1 (none), or past what a word of the file holds, is damage.
 int& last_item_record() {
     int& last_record = gen[Gen::LastMenuItem];
     if (!inrange(last_record, none, INT16_MAX)) {
