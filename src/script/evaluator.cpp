@@ -2,13 +2,19 @@
 // script can stop anywhere and go on ticks later.
 #include "script/evaluator.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 #include <fmt/core.h>
 
 #include "core/input/keyboard.h"
 #include "core/util/enum_array.h"
+#include "script/command_call.h"
 #include "script/debugger.h"
 #include "script/instance.h"
 #include "script/operators.h"
+#include "script/variables.h"
 
 namespace quendral {
 namespace {
@@ -26,18 +32,44 @@ constexpr int found = 1;
 constexpr int falling_through = 2;
 }  // namespace match
 
-// The running script's position, copied out so that it can live in registers.
+// The running script's locals, and its variables by number.
+struct Variables {
+    int* locals;
+    int local_count;
+
+    int& local(int index) const {
+        if (index < 0 || index >= local_count) fault_illegal_local(index);
+        return locals[index];
+    }
+    int read(int id) const { return id < 0 ? local(local_index(id)) : readvariable(id); }
+    void write(int id, int value) const {
+        if (id < 0) {
+            local(local_index(id)) = value;
+        } else {
+            writevariable(id, value);
+        }
+    }
+};
+
+// The running script's position and the interpreter's registers, copied out so that they can
+// live in registers.
 //
 // The stack is used unchecked. Every statement is checked as it is entered: that it lies in the
-// code, and that it has room. Each kind then pops only what it pushed, or faults on its shape.
+// code, and that it has room. Each kind then pops only what it pushed, or faults on its shape. A
+// well-formed tree was checked when it was loaded, and runs with `trusted` set, without these.
 struct Cursor {
     const int* code;
     int length;
+    const std::uint8_t* expressions;
     Statement node;
     int argn;
     int depth;
     int* top;
     const int* ceiling;
+    Variables variables;
+    int result;      // `cmdresult`
+    int debug_bits;  // the stops that the debugger asked for
+    unsigned steps;  // `steps_taken`
 
     int ptr() const { return static_cast<int>(node.words - code); }
     void push(int value) { *top++ = value; }
@@ -53,16 +85,22 @@ struct Cursor {
     fault("flow statement {} is malformed", statement.value());
 }
 
-Cursor load_cursor() {
+Cursor load_cursor(int debugmode) {
     const ScriptInst& script = running_script();
     int* const stack = scriptstack.block.data();
     return {.code = script.code->words.data(),
             .length = script.code->length,
+            .expressions = script.code->expressions.data(),
             .node = script.statement(),
             .argn = script.argn,
             .depth = script.depth,
             .top = stack + scriptstack.top,
-            .ceiling = stack + script.stack_base + script.code->length};
+            .ceiling = stack + script.stack_base + script.code->length,
+            .variables = {.locals = scriptheap.data() + script.heap_base,
+                          .local_count = script.code->locals},
+            .result = cmdresult,
+            .debug_bits = debugmode,
+            .steps = steps_taken};
 }
 
 void save_cursor(const Cursor& c, State state) {
@@ -72,13 +110,25 @@ void save_cursor(const Cursor& c, State state) {
     script.argn = c.argn;
     script.depth = c.depth;
     scriptstack.top = static_cast<int>(c.top - scriptstack.block.data());
+    cmdresult = c.result;
+    steps_taken = c.steps;
 }
 
 // Answers false when the scripts ended during the stop.
-bool offer_stop(const Cursor& c, int& debugmode, StopPoint point) {
+bool offer_stop(Cursor& c, int& debugmode, StopPoint point) {
     save_cursor(c, State::Next);
     debugger_should_stop(debugmode, point);
+    c.result = cmdresult;
+    c.debug_bits = debugmode;
     return nowscript != none;
+}
+
+// The close button is heard of between statements, in a script that never waits.
+void count_step(unsigned& steps) {
+    if (++steps % steps_between_close_checks == 0) {
+        steps_taken = steps;
+        endifclosing();
+    }
 }
 
 // These decide after each argument whether they need another.
@@ -92,9 +142,10 @@ bool wants_argument(const Cursor& c) {
     return c.argn < c.node.argc() && !is_lazy(c.node);
 }
 
+template <bool trusted>
 Statement next_argument(const Cursor& c) {
     const int offset = c.node.argument_offset(c.argn);
-    if (offset < 0 || offset > c.length - Statement::leaf_words) {
+    if (!trusted && (offset < 0 || offset > c.length - Statement::leaf_words)) {
         fault("Illegal statement offset {}", offset);
     }
     return {c.code + offset};
@@ -110,14 +161,15 @@ void check_statement(const Cursor& c) {
     if (argc >= c.ceiling - c.top) fault("Script statement contains itself");
 }
 
+template <bool trusted>
 void enter(Cursor& c, Statement argument) {
     c.push(c.ptr());
     c.push(c.argn);
     ++c.depth;
     c.node = argument;
     c.argn = 0;
-    cmdresult = 0;
-    check_statement(c);
+    c.result = 0;
+    if (!trusted) check_statement(c);
 }
 
 // Answers false at the root.
@@ -128,24 +180,91 @@ bool leave(Cursor& c) {
     return true;
 }
 
+template <bool trusted>
 int read_global(int id) {
-    if (!inrange(id, 0, global_count - 1)) fault("Illegal global variable id {}", id);
+    if (!trusted && !inrange(id, 0, global_count - 1)) fault("Illegal global variable id {}", id);
     return global[id];
 }
 
+template <bool trusted>
+int read_local(const Cursor& c, int index) {
+    return trusted ? c.variables.locals[index] : c.variables.local(index);
+}
+
+// What evaluating an expression in one go needs of the cursor, and changes.
+struct Expression {
+    const int* code;
+    Variables variables;
+    int result;
+    unsigned steps;
+};
+
+int evaluate_expression(Expression& e, Statement math);
+
+int expression_argument(Expression& e, Statement argument) {
+    switch (argument.kind()) {
+        case StatementKind::Number: return argument.value();
+        case StatementKind::Local: return e.variables.locals[argument.value()];
+        case StatementKind::Global: return global[argument.value()];
+        default: return evaluate_expression(e, argument);
+    }
+}
+
+// With the same effects, in the same order, as evaluating it a step at a time: the steps between
+// are seen by nothing but the debugger's stops. The values go to `scriptargs` one by one, as
+// copying them together from memory just written would wait for the writes.
+int evaluate_expression(Expression& e, Statement math) {
+    e.result = 0;
+    const int a = expression_argument(e, {e.code + math.argument_offset(0)});
+    if (math.argc() == 1) {
+        count_step(e.steps);
+        scriptargs[0] = a;
+        return e.result = script_math(math.math(), a, scriptargs[1], e.result, e.variables);
+    }
+    if (is_lazy(math)) {
+        count_step(e.steps);
+        if (math.math() == MathId::And && a == 0) return e.result = 0;
+        if (math.math() == MathId::Or && a != 0) return e.result = 1;
+    }
+    const int b = expression_argument(e, {e.code + math.argument_offset(1)});
+    count_step(e.steps);
+    scriptargs[0] = a;
+    scriptargs[1] = b;
+    return e.result = script_math(math.math(), a, b, e.result, e.variables);
+}
+
+// Answers whether the argument is an expression that can be evaluated in one go.
+bool is_expression(const Cursor& c, Statement argument) {
+    return argument.kind() == StatementKind::Math && c.expressions[argument.words - c.code] != 0 &&
+           (c.debug_bits & debug_mode::stop_at_statements) == 0;
+}
+
+int evaluate_in_one_go(Cursor& c, Statement math) {
+    Expression e{.code = c.code, .variables = c.variables, .result = c.result, .steps = c.steps};
+    const int value = evaluate_expression(e, math);
+    c.result = e.result;
+    c.steps = e.steps;
+    return value;
+}
+
+template <bool trusted>
 State eval_next_args(Cursor& c) {
     while (true) {
-        const Statement argument = next_argument(c);
+        const Statement argument = next_argument<trusted>(c);
         const StatementKind kind = argument.kind();
         if (kind == StatementKind::Number) {
             c.push(argument.value());
         } else if (kind == StatementKind::Local) {
-            c.push(script_local(argument.value()));
+            c.push(read_local<trusted>(c, argument.value()));
         } else if (kind == StatementKind::Global) {
-            c.push(read_global(argument.value()));
+            c.push(read_global<trusted>(argument.value()));
+        } else if (trusted && is_expression(c, argument)) {
+            c.push(evaluate_in_one_go(c, argument));
         } else {
-            if (kind <= StatementKind::Noop) fault("Illegal statement type {}", ordinal(kind));
-            enter(c, argument);
+            if (!trusted && kind <= StatementKind::Noop) {
+                fault("Illegal statement type {}", ordinal(kind));
+            }
+            enter<trusted>(c, argument);
             if (argument.argc() == 0) return State::Next;
             continue;
         }
@@ -156,7 +275,7 @@ State eval_next_args(Cursor& c) {
 
 State pass_value_up(Cursor& c) {
     if (!leave(c)) return State::Done;
-    c.push(cmdresult);
+    c.push(c.result);
     ++c.argn;
     return wants_argument(c) ? State::DoArg : State::Next;
 }
@@ -164,7 +283,7 @@ State pass_value_up(Cursor& c) {
 // Ends the statement, which has `values` on the stack.
 State finish(Cursor& c, int values, int result = 0) {
     c.top -= values;
-    cmdresult = result;
+    c.result = result;
     return State::Return;
 }
 
@@ -233,7 +352,7 @@ State repeat_for(Cursor& c) {
     c.pop();
     c.argn = ForLoop::values;
     const ForLoop loop = for_loop(c);
-    writevariable(loop.variable, readvariable(loop.variable) + loop.step);
+    c.variables.write(loop.variable, c.variables.read(loop.variable) + loop.step);
     return State::Next;
 }
 
@@ -257,19 +376,23 @@ State complete_flow(Cursor& c) {
     }
 }
 
+template <bool trusted>
 void pop_arguments(Cursor& c) {
-    if (c.argn > std::ssize(scriptargs)) fault("Illegal argument count {}", c.argn);
+    if (!trusted && c.argn > std::ssize(scriptargs)) fault("Illegal argument count {}", c.argn);
     if (c.argn == 2) {  // nearly all math; the general loop would become a call to memmove
-        scriptargs[1] = c.pop();
-        scriptargs[0] = c.pop();
+        const int b = c.pop();
+        const int a = c.pop();
+        scriptargs[0] = a;
+        scriptargs[1] = b;
     } else {
         for (int n = c.argn - 1; n >= 0; --n) scriptargs[n] = c.pop();
     }
 }
 
+template <bool trusted>
 State complete_math(Cursor& c) {
-    pop_arguments(c);
-    script_math(c.node.math());
+    pop_arguments<trusted>(c);
+    c.result = script_math(c.node.math(), scriptargs[0], scriptargs[1], c.result, c.variables);
     return State::Return;
 }
 
@@ -296,21 +419,22 @@ State step_while(Cursor& c) {
 
 State step_for(Cursor& c, int& debugmode) {
     if (c.argn < ForLoop::values) {
-        if (c.argn == 2) writevariable(c.top[-2], c.last());  // the variable and its start
+        if (c.argn == 2) c.variables.write(c.top[-2], c.last());  // the variable and its start
         return State::DoArg;
     }
     if (c.argn > ForLoop::values) fault("for statement is being difficult");
-    if ((debugmode & debug_mode::stop_at_for_tests) != 0 &&
+    if ((c.debug_bits & debug_mode::stop_at_for_tests) != 0 &&
         !offer_stop(c, debugmode, StopPoint::BeforeForTest)) {
         return State::None;
     }
 
     const ForLoop loop = for_loop(c);
-    const int counter = readvariable(loop.variable);
+    const int counter = c.variables.read(loop.variable);
     const bool over = loop.step > 0 ? counter > loop.end : counter < loop.end;
     return over ? finish_flow(c) : State::DoArg;
 }
 
+template <bool trusted>
 State step_switch(Cursor& c) {
     if (c.argn == 1) {
         c.push(match::searching);
@@ -324,7 +448,7 @@ State step_switch(Cursor& c) {
     // which is whatever comes last.
     const bool matched = flag == match::falling_through || case_value == c.last();
     for (; c.argn < c.node.argc(); ++c.argn) {
-        const bool is_block = next_argument(c).kind() == StatementKind::Flow;
+        const bool is_block = next_argument<trusted>(c).kind() == StatementKind::Flow;
         if (matched ? is_block : !is_block || c.argn == c.node.argc() - 1) {
             c.push(matched ? match::found : match::searching);
             return State::DoArg;
@@ -334,6 +458,7 @@ State step_switch(Cursor& c) {
 }
 
 // What follows an argument that was not the last.
+template <bool trusted>
 State step_statement(Cursor& c, int& debugmode) {
     if (c.argn == 0) return State::DoArg;
     if (c.node.kind() == StatementKind::Math) return step_math(c);
@@ -342,9 +467,38 @@ State step_statement(Cursor& c, int& debugmode) {
         case FlowId::If: return step_if(c);
         case FlowId::While: return step_while(c);
         case FlowId::For: return step_for(c, debugmode);
-        case FlowId::Switch: return step_switch(c);
+        case FlowId::Switch: return step_switch<trusted>(c);
         default: return State::DoArg;
     }
+}
+
+// Flattened, so that the cursor never has to be in memory.
+template <bool trusted>
+[[gnu::flatten]] void run_statements(int& debugmode) {
+    Cursor c = load_cursor(debugmode);
+    State state = running_script().state;
+    while (state != State::None) {
+        if (state == State::Return) state = pass_value_up(c);
+        if (state == State::DoArg) state = eval_next_args<trusted>(c);
+        if (state == State::Done) break;
+
+        count_step(c.steps);
+        if ((c.debug_bits & debug_mode::stop_at_statements) != 0 &&
+            !offer_stop(c, debugmode, StopPoint::BeforeStatement)) {
+            return;
+        }
+
+        if (c.argn < c.node.argc()) {
+            state = step_statement<trusted>(c, debugmode);
+        } else if (c.node.kind() == StatementKind::Math) {
+            state = complete_math<trusted>(c);
+        } else if (c.node.kind() == StatementKind::Flow) {
+            state = complete_flow(c);
+        } else {
+            break;
+        }
+    }
+    if (state != State::None) save_cursor(c, state);
 }
 
 }  // namespace
@@ -357,42 +511,22 @@ void begin_script_instance() {
 
     script.stack_base = scriptstack.size();
     reserveintstack(scriptstack, script.code->length + 2);  // a link is pushed before the check
-    check_statement(load_cursor());
+    check_statement(load_cursor(0));
     cmdresult = 0;
     script.state = State::Next;
 }
 
-// Flattened, so that the cursor never has to be in memory.
-[[gnu::flatten]] void evaluate_statements(int& debugmode) {
-    Cursor c = load_cursor();
-    State state = running_script().state;
-    while (state != State::None) {
-        if (state == State::Return) state = pass_value_up(c);
-        if (state == State::DoArg) state = eval_next_args(c);
-        if (state == State::Done) break;
-
-        if (++steps_taken % steps_between_close_checks == 0) endifclosing();
-        if ((debugmode & debug_mode::stop_at_statements) != 0 &&
-            !offer_stop(c, debugmode, StopPoint::BeforeStatement)) {
-            return;
-        }
-
-        if (c.argn < c.node.argc()) {
-            state = step_statement(c, debugmode);
-        } else if (c.node.kind() == StatementKind::Math) {
-            state = complete_math(c);
-        } else if (c.node.kind() == StatementKind::Flow) {
-            state = complete_flow(c);
-        } else {
-            break;
-        }
+void evaluate_statements(int& debugmode) {
+    if (running_script().code->well_formed) {
+        run_statements<true>(debugmode);
+    } else {
+        run_statements<false>(debugmode);
     }
-    if (state != State::None) save_cursor(c, state);
 }
 
 void pop_script_arguments() {
-    Cursor c = load_cursor();
-    pop_arguments(c);
+    Cursor c = load_cursor(0);
+    pop_arguments<false>(c);
     save_cursor(c, State::Next);
 }
 

@@ -5,10 +5,8 @@
 
 #include "core/util/numbers.h"
 #include "core/util/random.h"
-#include "script/command_call.h"
 #include "script/errors.h"
 #include "script/statement.h"
-#include "script/variables.h"
 
 namespace quendral {
 
@@ -17,47 +15,45 @@ inline int random_between(int low, int high) {
 }
 
 // A divisor of -1 goes its own way, as the processor traps on the most negative number.
-inline void script_divide(MathId id, int a, int b) {
+inline int script_divide(MathId id, int a, int b, int result) {
     if (b == 0) {
         scripterr("division by zero");
-    } else if (id == MathId::Modulo) {
-        cmdresult = b == -1 ? 0 : a % b;
-    } else {
-        cmdresult = b == -1 ? -a : a / b;
+        return result;
     }
+    if (id == MathId::Modulo) return b == -1 ? 0 : a % b;
+    return b == -1 ? -a : a / b;
 }
 
-// Applies an operator to `scriptargs`. Increments and errors leave `cmdresult` as it was.
-inline void script_math(MathId id) {
-    const int a = scriptargs[0];
-    const int b = scriptargs[1];
+// Applies an operator to its first two arguments and answers its value. Increments and errors
+// answer `result`, the value as it was. Assignments go through `variables`, which reads and writes
+// variables by number.
+template <class Variables>
+int script_math(MathId id, int a, int b, int result, Variables& variables) {
     switch (id) {
-        case MathId::Random: cmdresult = random_between(a, b); break;
-        case MathId::Exponent:
-            cmdresult = roundint(std::pow(static_cast<long double>(a), b));
-            break;
+        case MathId::Random: return random_between(a, b);
+        case MathId::Exponent: return roundint(std::pow(static_cast<long double>(a), b));
         case MathId::Modulo:
-        case MathId::Divide: script_divide(id, a, b); break;
-        case MathId::Multiply: cmdresult = a * b; break;
-        case MathId::Subtract: cmdresult = a - b; break;
-        case MathId::Add: cmdresult = a + b; break;
-        case MathId::BitXor: cmdresult = a ^ b; break;
-        case MathId::BitOr: cmdresult = a | b; break;
-        case MathId::BitAnd: cmdresult = a & b; break;
-        case MathId::Equal: cmdresult = a == b; break;
-        case MathId::NotEqual: cmdresult = a != b; break;
-        case MathId::Less: cmdresult = a < b; break;
-        case MathId::Greater: cmdresult = a > b; break;
-        case MathId::LessOrEqual: cmdresult = a <= b; break;
-        case MathId::GreaterOrEqual: cmdresult = a >= b; break;
-        case MathId::SetVariable: writevariable(a, cmdresult = b); break;
-        case MathId::Increment: writevariable(a, readvariable(a) + b); break;
-        case MathId::Decrement: writevariable(a, readvariable(a) - b); break;
-        case MathId::Not: cmdresult = a == 0; break;
+        case MathId::Divide: return script_divide(id, a, b, result);
+        case MathId::Multiply: return a * b;
+        case MathId::Subtract: return a - b;
+        case MathId::Add: return a + b;
+        case MathId::BitXor: return a ^ b;
+        case MathId::BitOr: return a | b;
+        case MathId::BitAnd: return a & b;
+        case MathId::Equal: return a == b;
+        case MathId::NotEqual: return a != b;
+        case MathId::Less: return a < b;
+        case MathId::Greater: return a > b;
+        case MathId::LessOrEqual: return a <= b;
+        case MathId::GreaterOrEqual: return a >= b;
+        case MathId::SetVariable: variables.write(a, b); return b;
+        case MathId::Increment: variables.write(a, variables.read(a) + b); return result;
+        case MathId::Decrement: variables.write(a, variables.read(a) - b); return result;
+        case MathId::Not: return a == 0;
         case MathId::And:  // both get this far only when the first argument left it open
-        case MathId::Or: cmdresult = b != 0; break;
-        case MathId::Xor: cmdresult = (a != 0) != (b != 0); break;
-        default: scripterr("unsupported math");
+        case MathId::Or: return b != 0;
+        case MathId::Xor: return (a != 0) != (b != 0);
+        default: scripterr("unsupported math"); return result;
     }
 }
 

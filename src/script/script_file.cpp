@@ -12,6 +12,7 @@
 #include "core/util/numbers.h"
 #include "core/util/text.h"
 #include "script/errors.h"
+#include "script/tree_check.h"
 
 namespace quendral {
 namespace {
@@ -64,6 +65,7 @@ ScriptCode read_code(File& file, const Header& header, int length) {
         code.words.resize(length);
     }
     code.words.resize(length + Statement::head_words);
+    check_tree(code);
     return code;
 }
 

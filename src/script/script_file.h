@@ -1,6 +1,7 @@
 // The files that compiled scripts come in.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,12 @@ struct ScriptCode {
     int length = 0;
     int locals = 0;  // the arguments come first
     int arguments = uncounted_arguments;
-    int string_table = 0;  // a word offset; 0: none
+    int string_table = 0;      // a word offset; 0: none
+    bool well_formed = false;  // its tree passed the check at load, and runs without checks
+
+    // By offset, in a well-formed tree: non-zero at math statements that can be evaluated in one
+    // go, as their arguments are numbers, variables and statements like them.
+    std::vector<std::uint8_t> expressions;
 
     Statement statement(int offset) const { return {&words[offset]}; }
 };
