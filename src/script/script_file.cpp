@@ -17,7 +17,7 @@
 namespace quendral {
 namespace {
 
-constexpr int smallest_header = 4;
+constexpr int smallest_header = 2;  // the size itself; the local count may be the code's first word
 constexpr int largest_header = 12;  // what follows is skipped
 constexpr int newest_format = 2;
 
@@ -78,10 +78,6 @@ std::shared_ptr<const ScriptCode> read_script_file(int id) {
         return nullptr;
     }
     const Header header = read_header(file);
-    if (header.size < smallest_header || header.size > file.size()) {
-        abort_scripts(fmt::format("Script {} has a damaged header", id));
-        return nullptr;
-    }
     if (header.format > newest_format) {
         scripterr(fmt::format("script{} is in an unsupported format", formatint(id)));
         return nullptr;
@@ -89,6 +85,12 @@ std::shared_ptr<const ScriptCode> read_script_file(int id) {
     const std::int64_t length = (file.size() - header.size) / header.word_size();
     if (length > max_script_words) {
         scripterr(fmt::format("Script {} exceeds maximum size", id));
+        return nullptr;
+    }
+    // A header past the end leaves the code a negative length, which no memory can hold. One
+    // too small to hold its own size would make the code start inside it, or before the file.
+    if (header.size < smallest_header || header.size > file.size()) {
+        scripterr("Could not allocate memory to load script");
         return nullptr;
     }
     try {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/io/files.h"
+#include "core/io/words.h"
 #include "data/records/general.h"
 #include "script/cache.h"
 #include "script/running_scripts.h"
@@ -40,18 +41,26 @@ TEST_F(ScriptLoading, EveryGenerationOfHeaderIsRead) {
     struct Expected {
         int value, locals, arguments, string_table;
     };
-    const std::pair<Words16, Expected> files[] = {
-        {assignment({4, -3}, 0xFFFF), {-1, 0, 999, 0}},
-        {assignment({6, 3, 2}, 5), {5, 3, 2, 0}},
-        {assignment({8, 1, 0, -1}, 6), {6, 1, 0, 0}},
-        {assignment({10, 0, 0, 1, 30}, 70000, true), {70000, 0, 0, 5}},
-        {assignment({12, 0, 0, 2, 12, 1}, -70000, true), {-70000, 0, 0, 16384}},
-        {assignment({16, 0, 0, 2, 0, 0, 9, 9}, 0xFFFF, true), {0xFFFF, 0, 0, 0}},
+    // A header of 2 bytes has its local count in the code's first word, and one of 3 in that
+    // word's low byte; the code begins at the header's size all the same.
+    Bytes odd_header{3, 0, 5};
+    const Bytes after_it = wordstobytes(assignment({}, 7));
+    odd_header.insert(odd_header.end(), after_it.begin(), after_it.end());
+    const std::pair<Bytes, Expected> files[] = {
+        {wordstobytes(assignment({2}, 4)), {4, 2, 999, 0}},
+        {odd_header, {7, 5 | 2 << 8, 999, 0}},
+        {wordstobytes(assignment({4, -3}, 0xFFFF)), {-1, 0, 999, 0}},
+        {wordstobytes(assignment({6, 3, 2}, 5)), {5, 3, 2, 0}},
+        {wordstobytes(assignment({8, 1, 0, -1}, 6)), {6, 1, 0, 0}},
+        {wordstobytes(assignment({10, 0, 0, 1, 30}, 70000, true)), {70000, 0, 0, 5}},
+        {wordstobytes(assignment({12, 0, 0, 2, 12, 1}, -70000, true)), {-70000, 0, 0, 16384}},
+        {wordstobytes(assignment({16, 0, 0, 2, 0, 0, 9, 9}, 0xFFFF, true)), {0xFFFF, 0, 0, 0}},
     };
-    for (const auto& [words, expected] : files) {
-        SCOPED_TRACE(words[0]);
-        write_words(script_path(1), words);
+    for (const auto& [bytes, expected] : files) {
+        SCOPED_TRACE(bytes[0]);
+        write_bytes(script_path(1), bytes);
         run_afresh();
+        EXPECT_EQ(errors(), Lines{});
         EXPECT_EQ(global[0], expected.value);
         const ScriptCode& code = *scriptcache[0].code;
         EXPECT_EQ(code.length, 13);
@@ -79,13 +88,32 @@ TEST_F(ScriptLoading, UnusableFilesAreRefused) {
               (Lines{"script 2 is in an unsupported format", "Failed to load indirect script 2",
                      "Script 3 exceeds maximum size", "Failed to load indirect script 3"}));
     EXPECT_EQ(marks(), 9);
+}
 
-    for (const Words16& file : {Words16{}, Words16{-4, 0, 2, 0, 0}, Words16{12, 0, 2, 0, 0}}) {
+// A header size that would make the code begin before the file, inside the size itself, or past
+// the file's end. That start alone fails, as for any script that cannot be loaded.
+TEST_F(ScriptLoading, AHeaderOutsideItsFileFailsThatStartAlone) {
+    const Words16 files[] = {
+        {}, {-4, 0, 2, 0, 0}, {0, 0, 2, 0, 0}, {1, 0, 2, 0, 0}, {11, 0, 2, 0, 0}, {12, 0, 2, 0, 0},
+    };
+    for (const Words16& file : files) {
+        SCOPED_TRACE(file.empty() ? 0 : file[0]);
         write_words(script_path(2), file);
-        run({Call(2), Mark(9)});
-        EXPECT_EQ(errors(),
-                  (Lines{"Script 2 has a damaged header", "Failed to load indirect script 2"}));
-        EXPECT_EQ(marks(), 0);
+        run({Mark(1), Set(Global(1), Call(2) + 5), Mark(9)});
+        EXPECT_EQ(errors(), (Lines{"Could not allocate memory to load script",
+                                   "Failed to load indirect script 2"}));
+        EXPECT_EQ(marks(), 19);
+        EXPECT_EQ(global[1], 5);
+
+        run({Cmd(Command::Wait, 1), Mark(9)});
+        EXPECT_FALSE(trigger_script(2, "NPC"));
+        EXPECT_EQ(errors(), (Lines{"Could not allocate memory to load script",
+                                   "Failed to load NPC script 2"}));
+        EXPECT_EQ(nowscript, 0);
+        EXPECT_EQ(cachedscripts, 1);
+        EXPECT_FALSE(cached(2));
+        tick();
+        EXPECT_EQ(marks(), 9);
     }
 }
 
