@@ -191,46 +191,55 @@ int read_local(const Cursor& c, int index) {
     return trusted ? c.variables.locals[index] : c.variables.local(index);
 }
 
-// What evaluating an expression in one go needs of the cursor, and changes.
-struct Expression {
+// What an expression reads besides its arguments.
+struct Scope {
     const int* code;
     Variables variables;
-    int result;
-    unsigned steps;
 };
 
-int evaluate_expression(Expression& e, Statement math);
-
-int expression_argument(Expression& e, Statement argument) {
-    switch (argument.kind()) {
-        case StatementKind::Number: return argument.value();
-        case StatementKind::Local: return e.variables.locals[argument.value()];
-        case StatementKind::Global: return global[argument.value()];
-        default: return evaluate_expression(e, argument);
-    }
-}
+// An expression's value, and `steps_taken` after it, so that both can stay in registers.
+struct Evaluated {
+    int value;
+    unsigned steps;
+};
 
 // With the same effects, in the same order, as evaluating it a step at a time: the steps between
 // are seen by nothing but the debugger's stops. The values go to `scriptargs` one by one, as
 // copying them together from memory just written would wait for the writes.
-int evaluate_expression(Expression& e, Statement math) {
-    e.result = 0;
-    const int a = expression_argument(e, {e.code + math.argument_offset(0)});
+Evaluated evaluate_expression(const Scope& scope, Statement math, unsigned steps) {
+    int result = 0;  // as entering a statement leaves `cmdresult`, until an argument sets it
+    const auto argument = [&](int n) {
+        const Statement statement{scope.code + math.argument_offset(n)};
+        switch (statement.kind()) {
+            case StatementKind::Number: return statement.value();
+            case StatementKind::Local: return scope.variables.locals[statement.value()];
+            case StatementKind::Global: return global[statement.value()];
+            default: {
+                const Evaluated inner = evaluate_expression(scope, statement, steps);
+                steps = inner.steps;
+                return result = inner.value;
+            }
+        }
+    };
+    const auto complete = [&](int a, int b) {
+        count_step(steps);
+        return Evaluated{script_math(math.math(), a, b, result, scope.variables), steps};
+    };
+
+    const int a = argument(0);
     if (math.argc() == 1) {
-        count_step(e.steps);
         scriptargs[0] = a;
-        return e.result = script_math(math.math(), a, scriptargs[1], e.result, e.variables);
+        return complete(a, scriptargs[1]);
     }
     if (is_lazy(math)) {
-        count_step(e.steps);
-        if (math.math() == MathId::And && a == 0) return e.result = 0;
-        if (math.math() == MathId::Or && a != 0) return e.result = 1;
+        count_step(steps);
+        if (math.math() == MathId::And && a == 0) return {0, steps};
+        if (math.math() == MathId::Or && a != 0) return {1, steps};
     }
-    const int b = expression_argument(e, {e.code + math.argument_offset(1)});
-    count_step(e.steps);
+    const int b = argument(1);
     scriptargs[0] = a;
     scriptargs[1] = b;
-    return e.result = script_math(math.math(), a, b, e.result, e.variables);
+    return complete(a, b);
 }
 
 // Answers whether the argument is an expression that can be evaluated in one go.
@@ -240,11 +249,9 @@ bool is_expression(const Cursor& c, Statement argument) {
 }
 
 int evaluate_in_one_go(Cursor& c, Statement math) {
-    Expression e{.code = c.code, .variables = c.variables, .result = c.result, .steps = c.steps};
-    const int value = evaluate_expression(e, math);
-    c.result = e.result;
-    c.steps = e.steps;
-    return value;
+    const Evaluated evaluated = evaluate_expression({c.code, c.variables}, math, c.steps);
+    c.steps = evaluated.steps;
+    return c.result = evaluated.value;
 }
 
 template <bool trusted>
