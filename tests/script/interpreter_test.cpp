@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/util/program_exit.h"
+#include "script/cache.h"
 #include "script/command_call.h"
 #include "script/errors.h"
 #include "script/running_scripts.h"
@@ -113,6 +114,55 @@ TEST_F(Interpreter, FlowTakesTheRightWay) {
             EXPECT_EQ(marks(), expected * 10 + 9) << name;
             EXPECT_EQ(scriptstack.size(), 0) << name;
             EXPECT_EQ(errors(), Lines{}) << name;
+        }
+    }
+}
+
+// A tree found sound when it was loaded evaluates its expressions in one go; one with a flaw that
+// is never reached, a step at a time. Either way each operator gives its value, in order, and an
+// increment the value of its last argument that was a statement.
+TEST_F(Interpreter, ExpressionsHaveTheSameEffectsInOneGoAsStepByStep) {
+    const Node g1 = Global(1);
+    const Node g2 = Global(2);
+    struct Case {
+        const char* name;
+        Node statement;
+        int marks, g1, g2;
+        Lines errors;
+    };
+    const Case cases[] = {
+        {"nested", Mark((Node(3) + g1 * 2) % 5), 3, 0, 0, {}},
+        {"left first", Set(g1, Set(g2, 3) + Set(g2, g2 * 2)), 0, 9, 6, {}},
+        {"increment", Mark(Inc(g1, Node(2) * 3)), 6, 6, 0, {}},
+        {"increment of a number", Mark(Inc(g1, 2) + 1), 1, 2, 0, {}},
+        {"division by zero", Mark((Node(2) * 3) / 0), 6, 0, 0, {"division by zero"}},
+        {"&& stops", Mark(Set(g1, 0) && Set(g2, 5)), 0, 0, 0, {}},
+        {"&& goes on", Mark(Set(g1, 4) && Set(g2, 5)), 1, 4, 5, {}},
+        {"|| stops", Mark(Set(g1, 4) || Set(g2, 5)), 1, 4, 0, {}},
+        {"^^", Mark(Math(MathId::Xor, {Set(g1, 0), Set(g2, 7)})), 1, 0, 7, {}},
+        {"not", Mark(!Set(g1, 0)), 1, 0, 0, {}},
+        {"no such local",
+         Do({Set(g1, 1), Math(MathId::SetVariable, {Node(-4) - 1, 1})}),
+         0,
+         1,
+         0,
+         {"Illegal local variable id 4"}},
+    };
+    const Node unreached_flaw = If(0, {Global(4096)});
+    for (const Case& c : cases) {
+        for (const bool sound : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (sound ? ", sound" : ", flawed"));
+            Block body{c.statement, Mark(9)};
+            if (!sound) body.push_back(unreached_flaw);
+            run(body);
+            EXPECT_EQ(scriptcache[0].code->well_formed, sound);
+
+            const bool ends = c.errors.size() == 1 && c.errors[0].starts_with("Illegal");
+            EXPECT_EQ(marks(), ends ? c.marks : c.marks * 10 + 9);
+            EXPECT_EQ(global[1], c.g1);
+            EXPECT_EQ(global[2], c.g2);
+            EXPECT_EQ(errors(), c.errors);
+            EXPECT_EQ(nowscript, none);
         }
     }
 }
