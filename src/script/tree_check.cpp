@@ -1,7 +1,5 @@
 #include "script/tree_check.h"
 
-#include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "core/util/numbers.h"
@@ -103,9 +101,10 @@ void check_tree(ScriptCode& code) {
     if (!code.well_formed) return;
 
     code.expressions.assign(code.length, 0);
-    for (const int ptr : std::views::reverse(entered)) {
-        code.expressions[ptr] =
-            static_cast<std::uint8_t>(expression_depth(code, code.statement(ptr)));
+    // Children come after their parents.
+    for (auto ptr = entered.rbegin(); ptr != entered.rend(); ++ptr) {
+        code.expressions[*ptr] =
+            static_cast<std::uint8_t>(expression_depth(code, code.statement(*ptr)));
     }
 }
 
