@@ -56,7 +56,7 @@ struct Variables {
 //
 // The stack is used unchecked. Every statement is checked as it is entered: that it lies in the
 // code, and that it has room. Each kind then pops only what it pushed, or faults on its shape. A
-// well-formed tree was checked when it was loaded, and runs with `trusted` set, without these.
+// well-formed tree was checked once, when it was loaded, and runs `trusted`, without these.
 struct Cursor {
     const int* code;
     int length;
