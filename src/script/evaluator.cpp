@@ -484,26 +484,31 @@ template <bool trusted>
 [[gnu::flatten]] void run_statements(int& debugmode) {
     Cursor c = load_cursor(debugmode);
     State state = running_script().state;
-    while (state != State::None) {
-        if (state == State::Return) state = pass_value_up(c);
-        if (state == State::DoArg) state = eval_next_args<trusted>(c);
-        if (state == State::Done) break;
+    try {
+        while (state != State::None) {
+            if (state == State::Return) state = pass_value_up(c);
+            if (state == State::DoArg) state = eval_next_args<trusted>(c);
+            if (state == State::Done) break;
 
-        count_step(c.steps);
-        if ((c.debug_bits & debug_mode::stop_at_statements) != 0 &&
-            !offer_stop(c, debugmode, StopPoint::BeforeStatement)) {
-            return;
-        }
+            count_step(c.steps);
+            if ((c.debug_bits & debug_mode::stop_at_statements) != 0 &&
+                !offer_stop(c, debugmode, StopPoint::BeforeStatement)) {
+                return;
+            }
 
-        if (c.argn < c.node.argc()) {
-            state = step_statement<trusted>(c, debugmode);
-        } else if (c.node.kind() == StatementKind::Math) {
-            state = complete_math<trusted>(c);
-        } else if (c.node.kind() == StatementKind::Flow) {
-            state = complete_flow(c);
-        } else {
-            break;
+            if (c.argn < c.node.argc()) {
+                state = step_statement<trusted>(c, debugmode);
+            } else if (c.node.kind() == StatementKind::Math) {
+                state = complete_math<trusted>(c);
+            } else if (c.node.kind() == StatementKind::Flow) {
+                state = complete_flow(c);
+            } else {
+                break;
+            }
         }
+    } catch (const ScriptFault&) {
+        steps_taken = c.steps;  // the steps before a fault count towards the close check too
+        throw;
     }
     if (state != State::None) save_cursor(c, state);
 }

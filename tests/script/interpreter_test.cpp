@@ -279,6 +279,35 @@ TEST_F(Interpreter, ClosingTheWindowEndsAScriptThatNeverWaits) {
     EXPECT_THROW(run({Flow(FlowId::While, {1, 1})}), ProgramExit);
 }
 
+// How many rounds a loop that never waits makes before the close button is heard of, after
+// `before` has run. Each call plays a game of its own, which ends with the program.
+int rounds_until_closed(const Block& before) {
+    OpenGame open;
+    headless::on_frame([down = false]() mutable { headless::set_key(Key::Z, down = !down); });
+    const auto run = [&](Block body) {
+        write_bytes(fmt::format("{}{}.vkz", tempdir, 1), compile(std::move(body)).compiled);
+        reset_scripts();
+        trigger_script(1, "test");
+        run_scripts(open.play);
+    };
+    global = {};
+    if (!before.empty()) run(before);
+    headless::request_close();
+    EXPECT_THROW(run({While(1, {Inc(Global(1))})}), ProgramExit);
+    return global[1];
+}
+
+// The close button is heard of every so many steps, and a script that ends with a fault has
+// taken its steps as much as one that ends well.
+TEST(ClosingTheWindow, IsHeardAsSoonAfterAFaultAsAfterAnEnd) {
+    rounds_until_closed({});  // which leaves the count at a check
+    const int after_an_end =
+        rounds_until_closed({For(i, 1, 5000, 1, {}), Flow(FlowId::While, {0, Do({})})});
+    const int after_a_fault =
+        rounds_until_closed({For(i, 1, 5000, 1, {}), Flow(FlowId::While, {1})});
+    EXPECT_NEAR(after_an_end, after_a_fault, 2);
+}
+
 TEST(ScriptError, IsShownUntilAKeyIsPressed) {
     const OpenGame open;
     Driver d([] { scripterr("no such luck"); });
