@@ -104,7 +104,8 @@ TEST_F(GameLumps, VersionsOutOfRangeAreWarnedOf) {
     for (const int version : {5, 6}) EXPECT_TRUE(Driver([&] { versioncheck(version); }).finished());
     for (const auto& [version, heading] :
          {std::pair{4, "Obsolete RPG File"}, {7, "Unsupported RPG File"}}) {
-        Driver warning([&] { versioncheck(version); });
+        // Clang 14 captures no structured binding but a copy of one.
+        Driver warning([&, version = version] { versioncheck(version); });
         warning.step(2);
         const int color = uicolors[version == 4 ? Ui::Selected : Ui::Text];
         EXPECT_EQ(find_text(heading), (TextSpot{53, 71, color}));

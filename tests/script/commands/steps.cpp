@@ -31,7 +31,7 @@ void StepsPlay::finish() {
 
     std::vector<std::string> log;
     for (int id = first_result; const Step& step : steps) {
-        const testing::ScopedTrace trace(step.where.file_name(), step.where.line(), "this step");
+        const testing::ScopedTrace trace(step.where.file, step.where.line, "this step");
         EXPECT_EQ(global[id++], step.result);
         log.insert(log.end(), step.log.begin(), step.log.end());
     }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -16,16 +15,23 @@ namespace quendral {
 using plot::Cmd;
 using plot::Text;
 
+// Where a step is written, for its failure message. Clang 14 has no std::source_location, but GCC
+// and Clang both have the two builtins that fill this in.
+struct Place {
+    const char* file;
+    int line;
+};
+
 // A statement, the value that it must yield, and the lines that it must log.
 struct Step {
     Step(plot::Node statement, int result = 0, std::vector<std::string> log = {},
-         std::source_location where = std::source_location::current())
+         Place where = {__builtin_FILE(), __builtin_LINE()})
         : statement(std::move(statement)), result(result), log(std::move(log)), where(where) {}
 
     plot::Node statement;
     int result;
     std::vector<std::string> log;
-    std::source_location where;
+    Place where;
 };
 
 // The steps may use the globals below 100. The play can go on after they have been checked.

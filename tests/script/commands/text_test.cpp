@@ -17,7 +17,7 @@ plot::Node put(int string, const std::string& text) {
 }
 
 // String 0 holds this text.
-Step holds(const std::string& text, std::source_location where = std::source_location::current()) {
+Step holds(const std::string& text, Place where = {__builtin_FILE(), __builtin_LINE()}) {
     return {Cmd(Trace, 0), 0, {"TRACE: " + text}, where};
 }
 
