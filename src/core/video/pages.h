@@ -34,7 +34,8 @@ VideoPage& selectpage(int page);
 int newtemppage();
 void freepage(int page);
 
-// A blank page, borrowed for as long as this lives. There are three to lend.
+// A blank page, borrowed for as long as this lives. There are three to lend. It can be neither
+// copied nor moved, so the scope that borrows a page gives it back.
 class TempPage {
 public:
     TempPage() : slot(newtemppage()) {}
