@@ -1,6 +1,7 @@
 // A window that something outside destroys makes every later X request fail. Xlib's own answer to
-// a failed request ends the process on the spot, past all clean-up, so such a failure on our own
-// window is taken as a request to close it instead.
+// a failed request ends the process on the spot, past all clean-up, so such a failure is taken as
+// a request to close the window instead. It need not name our window: the frame that a window
+// manager put round it goes with it, and a request about that frame may fail first.
 #include "platform/sdl/x11_errors.h"
 
 #include <csignal>
@@ -15,12 +16,11 @@ using ErrorHandler = int (*)(Display*, XErrorEvent*);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
 
 ErrorHandler previous_handler = nullptr;
-Window watched_window = 0;
 volatile std::sig_atomic_t lost = 0;
 
 int on_x_error(Display* display, XErrorEvent* error) {
     const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
-    if (gone && error->resourceid == watched_window) {
+    if (gone) {
         lost = 1;
         // Not an SDL event: SDL would wake its event wait by sending to the lost window, which
         // fails again.
@@ -45,7 +45,6 @@ void watch_for_lost_window(SDL_Window* window) {
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
     const SetErrorHandler set_error_handler = find_set_error_handler();
     if (set_error_handler == nullptr) return;
-    watched_window = info.info.x11.window;
     const ErrorHandler replaced = set_error_handler(on_x_error);
     if (replaced != on_x_error) previous_handler = replaced;
 }
