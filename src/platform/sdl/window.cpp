@@ -1,6 +1,8 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -93,22 +95,57 @@ SDL_Rect picture_area() {
     return {(width - fit_width) / 2, (height - fit_height) / 2, fit_width, fit_height};
 }
 
-// Does nothing in true colour, which has no indices. A zoomed row repeats the one above unless
-// smoothing changed it, and a repeated row is copied rather than looked up again: this is most of
-// the work of showing a frame.
-void look_up_colors(std::uint32_t* target) {
-    const std::uint32_t* palette = window.palette.data();
-    const auto width = static_cast<std::size_t>(window.mode.width);
-    const std::uint8_t* row = window.indices.data();
-    for (std::size_t rows = window.indices.size() / width; rows > 0; --rows) {
-        if (row != window.indices.data() && std::equal(row, row + width, row - width)) {
-            std::copy_n(target - width, width, target);
-        } else {
-            std::transform(row, row + width, target,
-                           [palette](std::uint8_t index) { return palette[index]; });
+using Row = std::span<const std::uint8_t>;
+
+// Whether each index repeats the first of its run, as in a row that was enlarged by `Run` and left
+// alone by the smoothing. Pairs are checked eight indices at a time.
+template <int Run>
+bool in_runs_of(Row row) {
+    if (row.size() % Run != 0) return false;
+    std::size_t x = 0;
+    if constexpr (Run == 2) {
+        constexpr std::uint64_t first_of_each_pair = 0x00FF00FF00FF00FF;
+        for (; x + sizeof(std::uint64_t) <= row.size(); x += sizeof(std::uint64_t)) {
+            std::uint64_t indices = 0;
+            std::memcpy(&indices, &row[x], sizeof indices);
+            if (((indices ^ indices >> 8) & first_of_each_pair) != 0) return false;
         }
-        row += width;
-        target += width;
+    }
+    for (; x < row.size(); x += Run) {
+        for (int k = 1; k < Run; ++k) {
+            if (row[x + k] != row[x]) return false;
+        }
+    }
+    return true;
+}
+
+// One look-up for each run.
+template <int Run>
+void look_up_runs(Row row, std::uint32_t* target) {
+    const std::uint32_t* palette = window.palette.data();
+    for (std::size_t x = 0; x < row.size(); x += Run) std::fill_n(target + x, Run, palette[row[x]]);
+}
+
+void look_up_row(Row row, std::uint32_t* target) {
+    if (in_runs_of<2>(row)) return look_up_runs<2>(row, target);
+    if (in_runs_of<3>(row)) return look_up_runs<3>(row, target);
+    look_up_runs<1>(row, target);
+}
+
+// Does nothing in true colour, which has no indices. The picture is enlarged, so that most rows
+// repeat the one above and the rest are made of runs of one index: a colour is looked up about
+// once for each pixel of the page, and copied to the others. This is most of the work of showing
+// a frame.
+void look_up_colors(std::uint32_t* target) {
+    const auto width = static_cast<std::size_t>(window.mode.width);
+    const Row indices = window.indices;
+    for (std::size_t top = 0; top < indices.size(); top += width, target += width) {
+        const Row row = indices.subspan(top, width);
+        if (top > 0 && std::ranges::equal(row, indices.subspan(top - width, width))) {
+            std::memcpy(target, target - width, width * sizeof *target);
+        } else {
+            look_up_row(row, target);
+        }
     }
 }
 
