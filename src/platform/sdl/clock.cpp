@@ -6,8 +6,11 @@
 #include <ctime>
 #include <thread>
 
+#include <poll.h>
+
 #include "platform/input.h"
 #include "platform/sdl/backend.h"
+#include "platform/sdl/x11_connection.h"
 
 namespace quendral::platform {
 namespace {
@@ -16,15 +19,25 @@ using Clock = std::chrono::steady_clock;
 
 std::thread poll_thread;
 
-// Waking for nothing would cost more than drawing the frames does.
-void await_event(int milliseconds) {
-    if (sdl_window() != nullptr && SDL_NumJoysticks() <= 0) {
-        SDL_WaitEventTimeout(nullptr, milliseconds);
-    } else {
-        // With a joystick attached, SDL's own wait would look for events every millisecond.
-        constexpr int nap_ms = 5;
+// Answers false when nothing can have come. Waking for nothing would cost more than drawing the
+// frames does, and so would SDL's own wait on X, which looks for events twice before it waits.
+bool await_event(int milliseconds) {
+    constexpr int nap_ms = 5;
+    if (sdl_window() == nullptr) {
         SDL_Delay(std::min(milliseconds, nap_ms));
+        return true;
     }
+    if (const int connection = x11_connection(sdl_window()); connection != no_x11_connection) {
+        pollfd socket = {.fd = connection, .events = POLLIN};
+        return poll(&socket, 1, milliseconds) != 0;
+    }
+    // With a joystick attached, SDL's own wait would look for events every millisecond.
+    if (SDL_NumJoysticks() > 0) {
+        SDL_Delay(std::min(milliseconds, nap_ms));
+    } else {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+    }
+    return true;
 }
 
 }  // namespace
@@ -46,11 +59,13 @@ void sleep_ms(int milliseconds) {
 }
 
 void sleep_until(double deadline) {
+    // X may have read some events already while the frame was shown, and the wait below sees
+    // only what comes after.
+    pump_events();
     while (true) {
         const double left = deadline - seconds();
         if (left <= 0) return;
-        await_event(static_cast<int>(std::ceil(left * 1000)));
-        pump_events();
+        if (await_event(static_cast<int>(std::ceil(left * 1000)))) pump_events();
     }
 }
 

@@ -7,7 +7,10 @@
 #include <set>
 #include <utility>
 
+#include <poll.h>
+
 #include "platform/sdl/backend.h"
+#include "platform/sdl/x11_connection.h"
 
 namespace quendral::platform {
 namespace {
@@ -24,6 +27,7 @@ std::mutex published_lock;
 Published published;
 
 std::atomic<bool> closing = false;
+bool display_called = true;
 static_assert(decltype(closing)::is_always_lock_free, "a signal handler sets it");
 
 void take_key(const SDL_KeyboardEvent& event) {
@@ -86,6 +90,16 @@ void take_event(const SDL_Event& event) {
     }
 }
 
+// When the display has been asked nothing since the last pass over the events and its socket
+// shows nothing either: a pass costs more than the rest of an idle frame.
+bool nothing_new() {
+    if (std::exchange(display_called, false)) return false;
+    const int connection = x11_connection(sdl_window());
+    if (connection == no_x11_connection) return false;
+    pollfd socket = {.fd = connection, .events = POLLIN};
+    return poll(&socket, 1, 0) == 0;
+}
+
 void publish_pointer(SDL_Point in_window) {
     const SDL_Point position = window_to_frame(in_window);
     const bool readable = SDL_GetKeyboardFocus() != nullptr && SDL_GetMouseFocus() != nullptr;
@@ -101,8 +115,12 @@ void catch_close_signals() {
     for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { closing = true; });
 }
 
+void note_display_call() {
+    display_called = true;
+}
+
 void pump_events() {
-    if (sdl_window() == nullptr) return;
+    if (sdl_window() == nullptr || nothing_new()) return;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) take_event(event);
     SDL_Point pointer;
     SDL_GetMouseState(&pointer.x, &pointer.y);
@@ -138,11 +156,13 @@ std::optional<MouseReading> read_mouse() {
 void move_pointer(int x, int y) {
     if (sdl_window() == nullptr) return;
     const SDL_Point target = frame_to_window({x, y});
+    note_display_call();
     SDL_WarpMouseInWindow(sdl_window(), target.x, target.y);
     publish_pointer(target);
 }
 
 void hide_pointer() {
+    note_display_call();
     SDL_ShowCursor(SDL_DISABLE);
 }
 

@@ -20,6 +20,9 @@ struct Device {
 std::array<std::optional<Device>, max_joysticks> devices;
 
 Device open_device(int number) {
+    // Or every pass over the events would look for new devices, which costs more than the rest of
+    // the pass; read_joystick looks instead.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return {};
     return {SDL_JoystickOpen(number), SDL_GameControllerOpen(number)};
 }
@@ -63,6 +66,7 @@ std::optional<JoystickReading> read_joystick(int number) {
     if (number < 0 || number >= max_joysticks) return std::nullopt;
     std::optional<Device>& device = devices[number];
     if (!device) device = open_device(number);
+    SDL_GameControllerUpdate();
     if (SDL_JoystickGetAttached(device->joystick) == SDL_FALSE) return std::nullopt;
     return device->gamepad != nullptr ? read_gamepad(device->gamepad)
                                       : read_plain_joystick(device->joystick);
