@@ -1,6 +1,6 @@
 // What the real player and a bare window take of the machine, on an X display of their own.
 // Prints a name and a figure on each line: CPU seconds, or MiB of resident memory at the peak.
-// usage: footprint PLAYER BARE_WINDOW (both absolute)
+// usage: footprint PLAYER BARE_WINDOW PALETTE_WINDOW (all absolute)
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -70,11 +70,12 @@ void measure(std::string_view name, CommandLine command) {
 
 int main(int argc, char** argv) {
     using namespace quendral;
-    if (argc != 3) return EXIT_FAILURE;
+    if (argc != 4) return EXIT_FAILURE;
     const Desktop desktop;
     write_archive(silent_sample(), "lantern.rpg");
     measure("walking", {argv[1], "lantern.rpg"});
     measure("bare_window", {argv[2]});
     measure("bare_window_and_mixer", {argv[2], "mixer"});
+    measure("palette_window", {argv[3]});
     return EXIT_SUCCESS;
 }
