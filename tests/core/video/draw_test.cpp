@@ -112,11 +112,19 @@ TEST_F(Printing, IsCutAtThePageEdgesAndIgnoresTheClipRectangle) {
     printtext("\xC8\xC8", 318, 0, page);
     printtext("\xC8", 0, 196, page);
     EXPECT_EQ(painted(), 2 + 4);
+    // A whole character that ends on the last column, and one that starts there.
+    printtext("\xC8\xC8\xC8", 311, 100, page);
+    EXPECT_EQ(art(311, 100, 9, 2), (Art{"1.......1", ".1......."}));
+    EXPECT_EQ(art(311, 107, 9, 1), (Art{".......1."}));
+    EXPECT_EQ(painted(), 2 + 4 + 8 + 1);
+    clearpage(page);
+    printtext("\xC8", 10, -6, page);
+    EXPECT_EQ(take(18, 3), (Art{"................1.", ".................1", ".................."}));
     for (const int far : {INT_MIN, -8, 320, INT_MAX}) {
         printtext("\xC8", far, 50, page);
         printtext("\xC8", 50, far, page);
     }
-    EXPECT_EQ(painted(), 2 + 4);
+    EXPECT_EQ(painted(), 0);
 }
 
 TEST_F(Printing, CentringKeepsTheRightEndOnThePage) {
