@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
+#include <thread>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -138,6 +140,22 @@ TEST_F(SdlPlatform, UncoveredWindowRepaintsWhileSleeping) {
         const Screenshot shot = screenshot(window);
         return !shot.pixels.empty() && shot.at(320, 200) == 0x102030;
     }));
+}
+
+// The polling thread samples keys while the main thread sleeps, so a sleep must take them in.
+TEST_F(SdlPlatform, KeysComeInWhileSleeping) {
+    std::atomic<bool> sleeping = true;
+    std::atomic<bool> seen_asleep = false;
+    std::thread watcher([&] {
+        xdotool({"key", "a"});
+        const bool seen = eventually([] { return sample_keys().test(30); });
+        seen_asleep = seen && sleeping;
+    });
+    constexpr double sleep_seconds = 3;
+    sleep_until(seconds() + sleep_seconds);
+    sleeping = false;
+    watcher.join();
+    EXPECT_TRUE(seen_asleep);
 }
 
 TEST_F(SdlPlatform, GamepadStickAndDPadBothFeedTheAxes) {

@@ -20,10 +20,6 @@ using SdlHandle = std::unique_ptr<Object, SdlDeleter<Destroy>>;
 SDL_Window* sdl_window();
 void repaint_window();
 
-// For every call that may have SDL talk to the display. SDL may read events with the answer, which
-// the display's socket then no longer shows, so the next pump_events must look for them.
-void note_display_call();
-
 // Between the window's coordinates and those of the frame buffer, which full screen enlarges.
 // A point beside the picture maps to the picture's edge.
 SDL_Point window_to_frame(SDL_Point point);

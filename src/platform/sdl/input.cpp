@@ -7,8 +7,6 @@
 #include <set>
 #include <utility>
 
-#include <poll.h>
-
 #include "platform/sdl/backend.h"
 #include "platform/sdl/x11_connection.h"
 
@@ -27,7 +25,6 @@ std::mutex published_lock;
 Published published;
 
 std::atomic<bool> closing = false;
-bool display_called = true;
 static_assert(decltype(closing)::is_always_lock_free, "a signal handler sets it");
 
 void take_key(const SDL_KeyboardEvent& event) {
@@ -90,14 +87,9 @@ void take_event(const SDL_Event& event) {
     }
 }
 
-// When the display has been asked nothing since the last pass over the events and its socket
-// shows nothing either: a pass costs more than the rest of an idle frame.
+// Neither SDL nor X holds an event: a pass over them costs more than the rest of an idle frame.
 bool nothing_new() {
-    if (std::exchange(display_called, false)) return false;
-    const int connection = x11_connection(sdl_window());
-    if (connection == no_x11_connection) return false;
-    pollfd socket = {.fd = connection, .events = POLLIN};
-    return poll(&socket, 1, 0) == 0;
+    return !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && !x11_events_waiting(sdl_window());
 }
 
 void publish_pointer(SDL_Point in_window) {
@@ -113,10 +105,6 @@ void publish_pointer(SDL_Point in_window) {
 
 void catch_close_signals() {
     for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { closing = true; });
-}
-
-void note_display_call() {
-    display_called = true;
 }
 
 void pump_events() {
@@ -156,13 +144,11 @@ std::optional<MouseReading> read_mouse() {
 void move_pointer(int x, int y) {
     if (sdl_window() == nullptr) return;
     const SDL_Point target = frame_to_window({x, y});
-    note_display_call();
     SDL_WarpMouseInWindow(sdl_window(), target.x, target.y);
     publish_pointer(target);
 }
 
 void hide_pointer() {
-    note_display_call();
     SDL_ShowCursor(SDL_DISABLE);
 }
 

@@ -183,7 +183,6 @@ std::string latin1_to_utf8(const std::string& text) {
 }  // namespace
 
 bool open_window(const WindowMode& mode) {
-    note_display_call();
     if (window.handle) {
         change_window(mode);
     } else if (!create_window(mode)) {
@@ -195,7 +194,6 @@ bool open_window(const WindowMode& mode) {
 }
 
 void set_window_title(const std::string& title) {
-    note_display_call();
     if (window.handle) SDL_SetWindowTitle(sdl_window(), latin1_to_utf8(title).c_str());
 }
 
@@ -218,7 +216,6 @@ SDL_Window* sdl_window() {
 }
 
 void repaint_window() {
-    note_display_call();
     SDL_Surface* surface = window.handle ? SDL_GetWindowSurface(sdl_window()) : nullptr;
     if (surface == nullptr) return;
     if (window.mode.indexed && has_layout_of_picture(*surface)) {
