@@ -1,4 +1,5 @@
-// What the real player and a bare window take of the machine, on an X display of their own.
+// What the real player, a bare window and a window showing a paletted picture take of the
+// machine, on an X display of their own.
 // Prints a name and a figure on each line: CPU seconds, or MiB of resident memory at the peak.
 // usage: footprint PLAYER BARE_WINDOW PALETTE_WINDOW (all absolute)
 #include <chrono>

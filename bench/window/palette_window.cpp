@@ -20,8 +20,9 @@ using Palette = std::array<std::uint32_t, 256>;
 void show(const Picture& picture, const Palette& palette, SDL_Surface& surface) {
     for (int y = 0; y < height; ++y) {
         auto* row = static_cast<std::uint32_t*>(surface.pixels) + y * zoom * surface.pitch / 4;
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < width; ++x) {
             row[zoom * x] = row[zoom * x + 1] = palette[picture[y * width + x]];
+        }
         std::memcpy(row + surface.pitch / 4, row, width * zoom * 4);
     }
 }
