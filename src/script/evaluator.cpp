@@ -81,8 +81,17 @@ struct Cursor {
     throw ScriptFault{fmt::format(fmt::runtime(format), number)};
 }
 
-[[noreturn]] void fault_shape(Statement statement) {
-    fault("flow statement {} is malformed", statement.value());
+// The steps taken so far count towards the close check, as they would had the script ended well.
+// They are handed over here rather than kept in memory, so that the loop can hold them in
+// registers.
+[[noreturn, gnu::cold, gnu::noinline]] void fault(unsigned steps, std::string_view format,
+                                                  int number = 0) {
+    steps_taken = steps;
+    fault(format, number);
+}
+
+[[noreturn]] void fault_shape(const Cursor& c) {
+    fault(c.steps, "flow statement {} is malformed", c.node.value());
 }
 
 Cursor load_cursor(int debugmode) {
@@ -146,7 +155,7 @@ template <bool trusted>
 Statement next_argument(const Cursor& c) {
     const int offset = c.node.argument_offset(c.argn);
     if (!trusted && (offset < 0 || offset > c.length - Statement::leaf_words)) {
-        fault("Illegal statement offset {}", offset);
+        fault(c.steps, "Illegal statement offset {}", offset);
     }
     return {c.code + offset};
 }
@@ -156,9 +165,9 @@ Statement next_argument(const Cursor& c) {
 void check_statement(const Cursor& c) {
     const int argc = c.node.argc();
     if (argc < 0 || argc > c.length - c.ptr() - Statement::head_words) {
-        fault("Illegal argument count {}", argc);
+        fault(c.steps, "Illegal argument count {}", argc);
     }
-    if (argc >= c.ceiling - c.top) fault("Script statement contains itself");
+    if (argc >= c.ceiling - c.top) fault(c.steps, "Script statement contains itself");
 }
 
 template <bool trusted>
@@ -181,8 +190,10 @@ bool leave(Cursor& c) {
 }
 
 template <bool trusted>
-int read_global(int id) {
-    if (!trusted && !inrange(id, 0, global_count - 1)) fault("Illegal global variable id {}", id);
+int read_global(const Cursor& c, int id) {
+    if (!trusted && !inrange(id, 0, global_count - 1)) {
+        fault(c.steps, "Illegal global variable id {}", id);
+    }
     return global[id];
 }
 
@@ -264,12 +275,12 @@ State eval_next_args(Cursor& c) {
         } else if (kind == StatementKind::Local) {
             c.push(read_local<trusted>(c, argument.value()));
         } else if (kind == StatementKind::Global) {
-            c.push(read_global<trusted>(argument.value()));
+            c.push(read_global<trusted>(c, argument.value()));
         } else if (trusted && is_expression(c, argument)) {
             c.push(evaluate_in_one_go(c, argument));
         } else {
             if (!trusted && kind <= StatementKind::Noop) {
-                fault("Illegal statement type {}", ordinal(kind));
+                fault(c.steps, "Illegal statement type {}", ordinal(kind));
             }
             enter<trusted>(c, argument);
             if (argument.argc() == 0) return State::Next;
@@ -313,7 +324,7 @@ bool is_loop(Statement statement) {
 }
 
 int pop_only_argument(Cursor& c) {
-    if (c.argn != 1) fault_shape(c.node);
+    if (c.argn != 1) fault_shape(c);
     return c.pop();
 }
 
@@ -327,7 +338,7 @@ State continue_on(Cursor& c) {
     const State state = unwind_do_levels(c, pop_only_argument(c));
     if (state == State::Done || is_loop(c.node)) return state;
     if (c.node.is(FlowId::Switch)) {
-        if (c.argn < 2) fault_shape(c.node);
+        if (c.argn < 2) fault_shape(c);
         c.top[-2] = match::falling_through;
         c.top[-1] = 0;
     } else {
@@ -338,7 +349,7 @@ State continue_on(Cursor& c) {
 }
 
 State repeat_while(Cursor& c) {
-    if (c.argn != 2) fault("while fell out of bounds, landed on {}", c.argn);
+    if (c.argn != 2) fault(c.steps, "while fell out of bounds, landed on {}", c.argn);
     c.top -= 2;
     c.argn = 0;
     return State::Next;
@@ -355,7 +366,8 @@ ForLoop for_loop(const Cursor& c) {
 }
 
 State repeat_for(Cursor& c) {
-    if (c.argn != ForLoop::values + 1) fault("for fell out of bounds, landed on {}", c.argn);
+    if (c.argn != ForLoop::values + 1)
+        fault(c.steps, "for fell out of bounds, landed on {}", c.argn);
     c.pop();
     c.argn = ForLoop::values;
     const ForLoop loop = for_loop(c);
@@ -371,13 +383,13 @@ State complete_flow(Cursor& c) {
         case FlowId::Break: return break_out(c);
         case FlowId::Continue: return continue_on(c);
         case FlowId::Exit:
-            if (c.argn != 0) fault_shape(c.node);
+            if (c.argn != 0) fault_shape(c);
             return unwind_do_levels(c, all_levels);
         case FlowId::ExitReturn:
             running_script().ret = pop_only_argument(c);
             return unwind_do_levels(c, all_levels);
         case FlowId::Switch:
-            if (c.argn < 2) fault_shape(c.node);
+            if (c.argn < 2) fault_shape(c);
             return finish(c, values_kept(c.node, c.argn) + 1);
         default: return finish_flow(c);
     }
@@ -385,7 +397,8 @@ State complete_flow(Cursor& c) {
 
 template <bool trusted>
 void pop_arguments(Cursor& c) {
-    if (!trusted && c.argn > std::ssize(scriptargs)) fault("Illegal argument count {}", c.argn);
+    if (!trusted && c.argn > std::ssize(scriptargs))
+        fault(c.steps, "Illegal argument count {}", c.argn);
     if (c.argn == 2) {  // nearly all math; the general loop would become a call to memmove
         const int b = c.pop();
         const int a = c.pop();
@@ -411,7 +424,7 @@ State step_math(Cursor& c) {
 
 State step_if(Cursor& c) {
     if (c.argn == 2) return finish_flow(c);
-    if (c.argn != 1) fault("if statement overstepped bounds");
+    if (c.argn != 1) fault(c.steps, "if statement overstepped bounds");
     if (c.last() != 0) return State::DoArg;
 
     c.push(0);  // in place of the skipped block
@@ -420,7 +433,7 @@ State step_if(Cursor& c) {
 }
 
 State step_while(Cursor& c) {
-    if (c.argn != 1) fault("while statement has jumped the curb");
+    if (c.argn != 1) fault(c.steps, "while statement has jumped the curb");
     return c.last() != 0 ? State::DoArg : finish_flow(c);
 }
 
@@ -429,7 +442,7 @@ State step_for(Cursor& c, int& debugmode) {
         if (c.argn == 2) c.variables.write(c.top[-2], c.last());  // the variable and its start
         return State::DoArg;
     }
-    if (c.argn > ForLoop::values) fault("for statement is being difficult");
+    if (c.argn > ForLoop::values) fault(c.steps, "for statement is being difficult");
     if ((c.debug_bits & debug_mode::stop_at_for_tests) != 0 &&
         !offer_stop(c, debugmode, StopPoint::BeforeForTest)) {
         return State::None;
@@ -484,31 +497,26 @@ template <bool trusted>
 [[gnu::flatten]] void run_statements(int& debugmode) {
     Cursor c = load_cursor(debugmode);
     State state = running_script().state;
-    try {
-        while (state != State::None) {
-            if (state == State::Return) state = pass_value_up(c);
-            if (state == State::DoArg) state = eval_next_args<trusted>(c);
-            if (state == State::Done) break;
+    while (state != State::None) {
+        if (state == State::Return) state = pass_value_up(c);
+        if (state == State::DoArg) state = eval_next_args<trusted>(c);
+        if (state == State::Done) break;
 
-            count_step(c.steps);
-            if ((c.debug_bits & debug_mode::stop_at_statements) != 0 &&
-                !offer_stop(c, debugmode, StopPoint::BeforeStatement)) {
-                return;
-            }
-
-            if (c.argn < c.node.argc()) {
-                state = step_statement<trusted>(c, debugmode);
-            } else if (c.node.kind() == StatementKind::Math) {
-                state = complete_math<trusted>(c);
-            } else if (c.node.kind() == StatementKind::Flow) {
-                state = complete_flow(c);
-            } else {
-                break;
-            }
+        count_step(c.steps);
+        if ((c.debug_bits & debug_mode::stop_at_statements) != 0 &&
+            !offer_stop(c, debugmode, StopPoint::BeforeStatement)) {
+            return;
         }
-    } catch (const ScriptFault&) {
-        steps_taken = c.steps;  // the steps before a fault count towards the close check too
-        throw;
+
+        if (c.argn < c.node.argc()) {
+            state = step_statement<trusted>(c, debugmode);
+        } else if (c.node.kind() == StatementKind::Math) {
+            state = complete_math<trusted>(c);
+        } else if (c.node.kind() == StatementKind::Flow) {
+            state = complete_flow(c);
+        } else {
+            break;
+        }
     }
     if (state != State::None) save_cursor(c, state);
 }
