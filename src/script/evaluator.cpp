@@ -366,8 +366,9 @@ ForLoop for_loop(const Cursor& c) {
 }
 
 State repeat_for(Cursor& c) {
-    if (c.argn != ForLoop::values + 1)
+    if (c.argn != ForLoop::values + 1) {
         fault(c.steps, "for fell out of bounds, landed on {}", c.argn);
+    }
     c.pop();
     c.argn = ForLoop::values;
     const ForLoop loop = for_loop(c);
@@ -397,8 +398,9 @@ State complete_flow(Cursor& c) {
 
 template <bool trusted>
 void pop_arguments(Cursor& c) {
-    if (!trusted && c.argn > std::ssize(scriptargs))
+    if (!trusted && c.argn > std::ssize(scriptargs)) {
         fault(c.steps, "Illegal argument count {}", c.argn);
+    }
     if (c.argn == 2) {  // nearly all math; the general loop would become a call to memmove
         const int b = c.pop();
         const int a = c.pop();
