@@ -212,7 +212,7 @@ TEST(Battle, ASpritesOwnLineComesBeforeItsPalettes) {
                                           {"Failed to load attack sprites (#23)", "(#23)"},
                                           {"Could not load weapon", "(#24)"}}) {
         const auto at = std::ranges::find_if(
-            lines, [&](std::string_view line) { return line.starts_with(sprite); });
+            lines, [sprite = sprite](std::string_view line) { return line.starts_with(sprite); });
         ASSERT_LT(std::next(at), lines.end()) << sprite;
         EXPECT_EQ(*std::next(at), fmt::format("Failed to load palette {}", palette)) << sprite;
     }
