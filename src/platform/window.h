@@ -9,13 +9,16 @@
 namespace quendral::platform {
 
 struct WindowMode {
-    int width = 0;
+    int width = 0;  // in pixels of the window
     int height = 0;
     bool indexed = true;  // one palette index per pixel; otherwise one 0xFFRRGGBB value
     bool fullscreen = false;
+    // Indexed only: each index fills a square of zoom x zoom pixels. Width and height divide by it.
+    int zoom = 1;
 };
 
-// The window's pixels, rows of `width` back to back. Only the span that suits the mode is filled.
+// The window's pixels, rows of `width` back to back; in indexed mode rows of `width / zoom`
+// indices, `height / zoom` of them. Only the span that suits the mode is filled.
 struct FrameBuffer {
     std::span<std::uint8_t> indices;
     std::span<std::uint32_t> colors;

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <initializer_list>
+#include <span>
 #include <thread>
 
 #include <SDL.h>
@@ -140,6 +142,43 @@ TEST_F(SdlPlatform, UncoveredWindowRepaintsWhileSleeping) {
         const Screenshot shot = screenshot(window);
         return !shot.pixels.empty() && shot.at(320, 200) == 0x102030;
     }));
+}
+
+// Each index fills a square of the window, whether or not its row divides into fours.
+TEST_F(SdlPlatform, AZoomedWindowShowsEachIndexAsASquare) {
+    const std::array<std::uint32_t, 4> colors = {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+    for (const WindowMode mode : {WindowMode{.width = 640, .height = 400, .zoom = 2},
+                                  WindowMode{.width = 642, .height = 400, .zoom = 2},
+                                  WindowMode{.width = 768, .height = 480, .zoom = 3}}) {
+        open_window(mode);
+        ASSERT_TRUE(width_becomes(mode.width)) << mode.width;
+        std::array<std::uint32_t, 256> palette{};
+        std::ranges::copy(colors, palette.begin());
+        set_window_palette(palette);
+        const int columns = mode.width / mode.zoom;
+        const auto index_at = [&](int x, int y) {
+            return (x / mode.zoom + y / mode.zoom * 2) % 3 + 1;
+        };
+        const std::span<std::uint8_t> indices = frame_buffer().indices;
+        ASSERT_EQ(indices.size(), columns * (mode.height / mode.zoom));
+        for (std::size_t at = 0; at < indices.size(); ++at) {
+            indices[at] = index_at(at % columns * mode.zoom, at / columns * mode.zoom);
+        }
+        show_frame();
+        const auto shown = [&] {
+            const Screenshot shot = screenshot(window);
+            if (shot.width != mode.width || shot.height != mode.height) return false;
+            for (int y = 0; y < mode.height; ++y) {
+                for (int x = 0; x < mode.width; ++x) {
+                    if (shot.at(x, y) != (colors[index_at(x, y)] & 0xFFFFFF)) return false;
+                }
+            }
+            return true;
+        };
+        EXPECT_TRUE(soon(shown)) << mode.width;
+    }
+    open_window(windowed);
+    EXPECT_TRUE(width_becomes(windowed.width));
 }
 
 // The polling thread samples keys while the main thread sleeps, so a sleep must take them in.

@@ -15,14 +15,19 @@
 namespace quendral {
 namespace {
 
-int window_zoom() {
-    return headless::window().mode.width / page_width;
+// Indices of the frame buffer to a pixel of the page, along each side. A window that enlarges the
+// page by itself is given the page's own rows.
+int index_zoom() {
+    const headless::Window& window = headless::window();
+    return window.mode.width / page_width / window.mode.zoom;
 }
 
 const std::uint8_t* window_row(int y) {
     const headless::Window& window = headless::window();
-    const int border_rows = (window.mode.height - page_height * window_zoom()) / 2;
-    return &window.indices.at((border_rows + y * window_zoom()) * window.mode.width);
+    const int width = window.mode.width / window.mode.zoom;
+    const int border_rows =
+        (window.mode.height / window.mode.zoom - page_height * index_zoom()) / 2;
+    return &window.indices.at((border_rows + y * index_zoom()) * width);
 }
 
 // Offsets from a text's top left: the pixels that its glyphs set, and those they leave.
@@ -86,7 +91,7 @@ Graphics::~Graphics() {
 }
 
 VideoPage screen() {
-    const int zoom = window_zoom();
+    const int zoom = index_zoom();
     VideoPage picture;
     std::uint8_t* target = picture.data();
     for (int y = 0; y < page_height; ++y) {
@@ -97,7 +102,7 @@ VideoPage screen() {
 }
 
 int pixel(int x, int y) {
-    return window_row(y)[x * window_zoom()];
+    return window_row(y)[x * index_zoom()];
 }
 
 std::ostream& operator<<(std::ostream& out, const TextSpot& spot) {

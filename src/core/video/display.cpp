@@ -38,12 +38,18 @@ int border_rows() {
     return display.border && display.scaling.zoom != 3 ? 10 * display.scaling.zoom : 0;
 }
 
+// An indexed window enlarges the page by itself, unless it is to be smoothed.
+int frame_zoom() {
+    return display.true_color || display.scaling.smooth ? 1 : display.scaling.zoom;
+}
+
 platform::WindowMode window_mode() {
     const int zoom = display.scaling.zoom;
     return {.width = page_width * zoom,
             .height = needs_tall_window() ? 240 : page_height * zoom + 2 * border_rows(),
             .indexed = !display.true_color,
-            .fullscreen = !display.windowed};
+            .fullscreen = !display.windowed,
+            .zoom = frame_zoom()};
 }
 
 void upload_palette() {
@@ -88,11 +94,13 @@ void gfxclose() {}
 void gfxpresent(const VideoPage& picture) {
     if (!display.opened) return;
     const platform::FrameBuffer frame = platform::frame_buffer();
-    const int border_pixels = border_rows() * window_mode().width;
+    const int zoom = frame_zoom();
+    const int border_pixels = border_rows() / zoom * window_mode().width / zoom;
     if (display.true_color) {
         scale_page(picture, display.scaling, color_table, frame.colors.subspan(border_pixels));
     } else {
-        scale_page(picture, display.scaling, frame.indices.subspan(border_pixels));
+        const Scaling scaling = {display.scaling.zoom / zoom, display.scaling.smooth};
+        scale_page(picture, scaling, frame.indices.subspan(border_pixels));
     }
     platform::show_frame();
 }

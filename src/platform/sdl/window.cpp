@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/sdl/backend.h"
 #include "platform/sdl/x11_errors.h"
 
@@ -78,7 +82,7 @@ void change_window(const WindowMode& mode) {
 
 void size_buffers(const WindowMode& mode) {
     const int pixels = mode.width * mode.height;
-    window.indices.resize(mode.indexed ? pixels : 0);
+    window.indices.resize(mode.indexed ? pixels / (mode.zoom * mode.zoom) : 0);
     window.colors.resize(pixels);
     window.picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(
         window.colors.data(), mode.width, mode.height, 32, mode.width * 4, SDL_PIXELFORMAT_RGB888));
@@ -97,55 +101,94 @@ SDL_Rect picture_area() {
 
 using Row = std::span<const std::uint8_t>;
 
-// Whether each index repeats the first of its run, as in a row that was enlarged by `Run` and left
-// alone by the smoothing. Pairs are checked eight indices at a time.
-template <int Run>
-bool in_runs_of(Row row) {
-    if (row.size() % Run != 0) return false;
-    std::size_t x = 0;
-    if constexpr (Run == 2) {
-        constexpr std::uint64_t first_of_each_pair = 0x00FF00FF00FF00FF;
-        for (; x + sizeof(std::uint64_t) <= row.size(); x += sizeof(std::uint64_t)) {
-            std::uint64_t indices = 0;
-            std::memcpy(&indices, &row[x], sizeof indices);
-            if (((indices ^ indices >> 8) & first_of_each_pair) != 0) return false;
-        }
+constexpr std::size_t quad = 4;  // pixels written at once
+
+// Each index of the row as a square of `Zoom` x `Zoom` pixels.
+template <int Zoom>
+void look_up_one_by_one(Row row, std::uint32_t* target, std::size_t width) {
+    for (std::size_t x = 0; x < row.size(); ++x, target += Zoom) {
+        for (int y = 0; y < Zoom; ++y)
+            std::fill_n(target + y * width, Zoom, window.palette[row[x]]);
     }
-    for (; x < row.size(); x += Run) {
-        for (int k = 1; k < Run; ++k) {
-            if (row[x + k] != row[x]) return false;
-        }
-    }
-    return true;
 }
 
-// One look-up for each run.
-template <int Run>
-void look_up_runs(Row row, std::uint32_t* target) {
+#if defined(__SSE2__)
+// The `part`th four of the pixels that four colours fill at `Zoom`, in one register.
+template <int Zoom>
+__m128i quad_of(const std::array<std::uint32_t, quad>& colors, std::size_t part) {
+    const auto at = [&](std::size_t lane) {
+        return static_cast<int>(colors[(quad * part + lane) / Zoom]);
+    };
+    return _mm_set_epi32(at(3), at(2), at(1), at(0));
+}
+
+// The window's own pixels are written whole every frame and read only by the display server, so
+// they are `Streamed`: straight to memory, without the cache fetching each line before it is
+// written. That makes showing a frame much cheaper.
+template <bool Streamed>
+void store_quad(__m128i pixels, std::uint32_t* target) {
+    if constexpr (Streamed) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(target), pixels);
+    } else {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target), pixels);
+    }
+}
+
+// As look_up_one_by_one, four indices at a time.
+template <int Zoom, bool Streamed>
+void look_up_quads(Row row, std::uint32_t* target, std::size_t width) {
     const std::uint32_t* palette = window.palette.data();
-    for (std::size_t x = 0; x < row.size(); x += Run) std::fill_n(target + x, Run, palette[row[x]]);
-}
-
-void look_up_row(Row row, std::uint32_t* target) {
-    if (in_runs_of<2>(row)) return look_up_runs<2>(row, target);
-    if (in_runs_of<3>(row)) return look_up_runs<3>(row, target);
-    look_up_runs<1>(row, target);
-}
-
-// Does nothing in true colour, which has no indices. The picture is enlarged, so that most rows
-// repeat the one above and the rest are made of runs of one index: a colour is looked up about
-// once for each pixel of the page, and copied to the others. This is most of the work of showing
-// a frame.
-void look_up_colors(std::uint32_t* target) {
-    const auto width = static_cast<std::size_t>(window.mode.width);
-    const Row indices = window.indices;
-    for (std::size_t top = 0; top < indices.size(); top += width, target += width) {
-        const Row row = indices.subspan(top, width);
-        if (top > 0 && std::ranges::equal(row, indices.subspan(top - width, width))) {
-            std::memcpy(target, target - width, width * sizeof *target);
-        } else {
-            look_up_row(row, target);
+    for (std::size_t x = 0; x < row.size(); x += quad, target += quad * Zoom) {
+        const std::array<std::uint32_t, quad> colors = {palette[row[x]], palette[row[x + 1]],
+                                                        palette[row[x + 2]], palette[row[x + 3]]};
+        for (std::size_t part = 0; part < Zoom; ++part) {
+            const __m128i pixels = quad_of<Zoom>(colors, part);
+            for (std::size_t y = 0; y < Zoom; ++y) {
+                store_quad<Streamed>(pixels, target + y * width + part * quad);
+            }
         }
+    }
+}
+#endif
+
+// Rows of `width` pixels, each `Streamed` when it can be.
+template <int Zoom, bool Streamed>
+void look_up_rows(std::uint32_t* target, std::size_t width) {
+    const std::size_t row_width = width / Zoom;
+    const Row indices = window.indices;
+    for (std::size_t top = 0; top < indices.size(); top += row_width, target += width * Zoom) {
+        const Row row = indices.subspan(top, row_width);
+#if defined(__SSE2__)
+        if (row_width % quad == 0) {
+            look_up_quads<Zoom, Streamed>(row, target, width);
+            continue;
+        }
+#endif
+        look_up_one_by_one<Zoom>(row, target, width);
+    }
+#if defined(__SSE2__)
+    if constexpr (Streamed) _mm_sfence();  // before the display server is told to read them
+#endif
+}
+
+template <bool Streamed>
+void look_up_zoomed(std::uint32_t* target) {
+    const std::size_t width = window.mode.width;
+    switch (window.mode.zoom) {
+        case 2: return look_up_rows<2, Streamed>(target, width);
+        case 3: return look_up_rows<3, Streamed>(target, width);
+        default: return look_up_rows<1, Streamed>(target, width);
+    }
+}
+
+// Does nothing in true colour, which has no indices. Otherwise this is most of the work of showing
+// a frame: one look-up for each index, written to the square of pixels that its zoom gives it.
+void look_up_colors(std::uint32_t* target, bool streamed) {
+    const bool aligned = reinterpret_cast<std::uintptr_t>(target) % (quad * sizeof *target) == 0;
+    if (streamed && aligned) {
+        look_up_zoomed<true>(target);
+    } else {
+        look_up_zoomed<false>(target);
     }
 }
 
@@ -219,9 +262,9 @@ void repaint_window() {
     SDL_Surface* surface = window.handle ? SDL_GetWindowSurface(sdl_window()) : nullptr;
     if (surface == nullptr) return;
     if (window.mode.indexed && has_layout_of_picture(*surface)) {
-        look_up_colors(static_cast<std::uint32_t*>(surface->pixels));
+        look_up_colors(static_cast<std::uint32_t*>(surface->pixels), true);
     } else {
-        look_up_colors(window.colors.data());
+        look_up_colors(window.colors.data(), false);
         stretch_picture_onto(*surface);
     }
     SDL_UpdateWindowSurface(sdl_window());

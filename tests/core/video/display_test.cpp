@@ -30,8 +30,9 @@ Arguments plain_arguments(const Arguments& arguments) {
 
 std::uint32_t window_color(int x, int y) {
     const headless::Window& window = headless::window();
-    const int at = y * window.mode.width + x;
-    return window.mode.indexed ? window.palette[window.indices[at]] : window.colors[at];
+    if (!window.mode.indexed) return window.colors[y * window.mode.width + x];
+    const int zoom = window.mode.zoom;
+    return window.palette[window.indices[y / zoom * (window.mode.width / zoom) + x / zoom]];
 }
 
 struct Geometry {
