@@ -107,8 +107,8 @@ constexpr std::size_t quad = 4;  // pixels written at once
 template <int Zoom>
 void look_up_one_by_one(Row row, std::uint32_t* target, std::size_t width) {
     for (std::size_t x = 0; x < row.size(); ++x, target += Zoom) {
-        for (int y = 0; y < Zoom; ++y)
-            std::fill_n(target + y * width, Zoom, window.palette[row[x]]);
+        const std::uint32_t color = window.palette[row[x]];
+        for (int y = 0; y < Zoom; ++y) std::fill_n(target + y * width, Zoom, color);
     }
 }
 
