@@ -1,6 +1,7 @@
 // What the real player, a bare window and a window showing a paletted picture take of the
 // machine, on an X display of their own.
-// Prints a name and a figure on each line: CPU seconds, or MiB of resident memory at the peak.
+// Prints a name and a figure on each line, in each round: CPU seconds, or MiB of resident memory
+// at the peak.
 // usage: footprint PLAYER BARE_WINDOW PALETTE_WINDOW (all absolute)
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +18,7 @@ namespace quendral {
 namespace {
 
 constexpr int laps = 4;
+constexpr int rounds = 2;
 constexpr std::chrono::seconds stretch{2};  // of about seven tiles
 
 // The synthesiser, which is the mixer's work and not the player's, stays off.
@@ -74,9 +76,13 @@ int main(int argc, char** argv) {
     if (argc != 4) return EXIT_FAILURE;
     const Desktop desktop;
     write_archive(silent_sample(), "lantern.rpg");
-    measure("walking", {argv[1], "lantern.rpg"});
-    measure("bare_window", {argv[2]});
-    measure("bare_window_and_mixer", {argv[2], "mixer"});
-    measure("palette_window", {argv[3]});
+    // The machine's pace drifts over a minute: each program is measured in every round, of which
+    // the report takes the lowest figure.
+    for (int round = 0; round < rounds; ++round) {
+        measure("walking", {argv[1], "lantern.rpg"});
+        measure("bare_window", {argv[2]});
+        measure("bare_window_and_mixer", {argv[2], "mixer"});
+        measure("palette_window", {argv[3]});
+    }
     return EXIT_SUCCESS;
 }
