@@ -30,11 +30,14 @@ TEST(ScriptsInAWindow, TheDebuggerStepsAndShowsItsViews) {
     RunningPlayer player({"scripts.rpg"});
     ASSERT_TRUE(player.press_until_text("F10", "waitscancode(31)"));
     ASSERT_TRUE(player.press_until_text("F10", "opening:1/2 cmd244"));
+    // The step key is also the key that the script waits for: under load, one press has been seen
+    // to leave the script waiting.
+    ASSERT_TRUE(player.press_until_text("s", "(var0,1,9,1)"));
 
     const std::pair<const char*, const char*> stops[] = {
-        {"s", "(var0,1,9,1)"}, {"s", "(1,20)"},      {"n", "Called #1"},
-        {"s", "(global3,21)"}, {"v", "arg0="},       {"v", "Global variables:"},
-        {"v", "(global3,21)"}, {"f", "return (42)"},
+        {"s", "(1,20)"},      {"n", "Called #1"},         {"s", "(global3,21)"},
+        {"v", "arg0="},       {"v", "Global variables:"}, {"v", "(global3,21)"},
+        {"f", "return (42)"},
     };
     for (const auto& [key, text] : stops) {
         player.press(key);
