@@ -17,6 +17,19 @@ struct WindowMode {
     int zoom = 1;
 };
 
+// The zoom that a window takes from its mode: 1 but for an indexed mode of zoom 2 or 3 that both
+// sides divide by.
+constexpr int window_zoom(const WindowMode& mode) {
+    const bool usable = mode.indexed && (mode.zoom == 2 || mode.zoom == 3);
+    return usable && mode.width % mode.zoom == 0 && mode.height % mode.zoom == 0 ? mode.zoom : 1;
+}
+
+// The number of indices or colours in its frame buffer.
+constexpr int frame_size(const WindowMode& mode) {
+    const int zoom = window_zoom(mode);
+    return mode.width / zoom * (mode.height / zoom);
+}
+
 // The window's pixels, rows of `width` back to back; in indexed mode rows of `width / zoom`
 // indices, `height / zoom` of them. Only the span that suits the mode is filled.
 struct FrameBuffer {

@@ -144,25 +144,30 @@ TEST_F(SdlPlatform, UncoveredWindowRepaintsWhileSleeping) {
     }));
 }
 
-// Each index fills a square of the window, whether or not its row divides into fours.
+// Each index fills a square of the window, whether or not its row divides into fours. A zoom
+// that the window's sides do not divide by counts as 1.
 TEST_F(SdlPlatform, AZoomedWindowShowsEachIndexAsASquare) {
     const std::array<std::uint32_t, 4> colors = {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
-    for (const WindowMode mode : {WindowMode{.width = 640, .height = 400, .zoom = 2},
-                                  WindowMode{.width = 642, .height = 400, .zoom = 2},
-                                  WindowMode{.width = 768, .height = 480, .zoom = 3}}) {
+    const std::pair<WindowMode, int> cases[] = {
+        {{.width = 640, .height = 400, .zoom = 2}, 2},
+        {{.width = 642, .height = 400, .zoom = 2}, 2},
+        {{.width = 640, .height = 400, .zoom = 3}, 1},
+        {{.width = 768, .height = 480, .zoom = 3}, 3},
+    };
+    for (const auto& test : cases) {
+        const WindowMode& mode = test.first;
+        const int zoom = test.second;  // a plain name, which the lambdas below can capture
         open_window(mode);
         ASSERT_TRUE(width_becomes(mode.width)) << mode.width;
         std::array<std::uint32_t, 256> palette{};
         std::ranges::copy(colors, palette.begin());
         set_window_palette(palette);
-        const int columns = mode.width / mode.zoom;
-        const auto index_at = [&](int x, int y) {
-            return (x / mode.zoom + y / mode.zoom * 2) % 3 + 1;
-        };
+        const int columns = mode.width / zoom;
+        const auto index_at = [&](int x, int y) { return (x / zoom + y / zoom * 2) % 3 + 1; };
         const std::span<std::uint8_t> indices = frame_buffer().indices;
-        ASSERT_EQ(indices.size(), columns * (mode.height / mode.zoom));
+        ASSERT_EQ(indices.size(), columns * (mode.height / zoom));
         for (std::size_t at = 0; at < indices.size(); ++at) {
-            indices[at] = index_at(at % columns * mode.zoom, at / columns * mode.zoom);
+            indices[at] = index_at(at % columns * zoom, at / columns * zoom);
         }
         show_frame();
         const auto shown = [&] {

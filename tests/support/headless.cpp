@@ -181,7 +181,8 @@ bool open_window(const WindowMode& mode) {
     if (the_window.open) machine.keys.reset();
     the_window.open = true;
     the_window.mode = mode;
-    the_window.indices.assign(mode.indexed ? pixels / (mode.zoom * mode.zoom) : 0, 0);
+    the_window.mode.zoom = window_zoom(mode);
+    the_window.indices.assign(mode.indexed ? frame_size(mode) : 0, 0);
     the_window.colors.assign(mode.indexed ? 0 : pixels, 0);
     the_window.palette = {};
     return true;

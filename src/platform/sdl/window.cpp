@@ -82,7 +82,7 @@ void change_window(const WindowMode& mode) {
 
 void size_buffers(const WindowMode& mode) {
     const int pixels = mode.width * mode.height;
-    window.indices.resize(mode.indexed ? pixels / (mode.zoom * mode.zoom) : 0);
+    window.indices.resize(mode.indexed ? frame_size(mode) : 0);
     window.colors.resize(pixels);
     window.picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(
         window.colors.data(), mode.width, mode.height, 32, mode.width * 4, SDL_PIXELFORMAT_RGB888));
@@ -232,7 +232,8 @@ bool open_window(const WindowMode& mode) {
         return false;
     }
     window.mode = mode;
-    size_buffers(mode);
+    window.mode.zoom = window_zoom(mode);
+    size_buffers(window.mode);
     return true;
 }
 
