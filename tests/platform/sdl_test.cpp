@@ -202,6 +202,51 @@ TEST_F(SdlPlatform, KeysComeInWhileSleeping) {
     EXPECT_TRUE(seen_asleep);
 }
 
+// What SDL makes of the presses of one key.
+class PressCount {
+public:
+    explicit PressCount(SDL_Scancode key) : key(key) { SDL_AddEventWatch(count, this); }
+    PressCount(const PressCount&) = delete;
+    PressCount& operator=(const PressCount&) = delete;
+    ~PressCount() { SDL_DelEventWatch(count, this); }
+
+    int presses = 0;
+    int repeats = 0;
+
+private:
+    static int count(void* self, SDL_Event* event) {
+        auto& counter = *static_cast<PressCount*>(self);
+        if (event->type == SDL_KEYDOWN && event->key.keysym.scancode == counter.key) {
+            ++(event->key.repeat != 0 ? counter.repeats : counter.presses);
+        }
+        return 0;
+    }
+
+    SDL_Scancode key;
+};
+
+// X repeats a held key some 25 times a second, and the player takes the repeats out before SDL
+// reads them. A press must never be taken for one.
+TEST_F(SdlPlatform, KeyRepeatsStayOutButEveryNewPressComesIn) {
+    const PressCount a(SDL_SCANCODE_A);
+    const auto wait = [](double length) { sleep_until(seconds() + length); };
+    xdotool({"keydown", "a"});
+    wait(1.5);  // past X's delay before it repeats
+    EXPECT_TRUE(soon([&] { return a.presses == 1; }));
+    EXPECT_LT(a.repeats, 5);  // SDL may read a few itself, between looks
+
+    // The release and the next press may come in one read.
+    xdotool({"keyup", "a", "keydown", "a"});
+    wait(1);
+    EXPECT_TRUE(soon([&] { return a.presses == 2; }));
+    xdotool({"keyup", "a"});
+    EXPECT_TRUE(keys_become({}));
+
+    xdotool({"key", "a"});
+    EXPECT_TRUE(soon([&] { return a.presses == 3; }));
+    EXPECT_TRUE(keys_become({}));
+}
+
 TEST_F(SdlPlatform, GamepadStickAndDPadBothFeedTheAxes) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
     const int number = SDL_JoystickAttachVirtual(

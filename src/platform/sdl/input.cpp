@@ -28,6 +28,7 @@ std::atomic<bool> closing = false;
 static_assert(decltype(closing)::is_always_lock_free, "a signal handler sets it");
 
 void take_key(const SDL_KeyboardEvent& event) {
+    if (event.state == SDL_RELEASED) x11_forget_held_keys();
     const Key key = pc_key(event.keysym.scancode);
     if (key == Key::None || event.repeat != 0) return;
     const std::scoped_lock lock(published_lock);
@@ -87,11 +88,6 @@ void take_event(const SDL_Event& event) {
     }
 }
 
-// Neither SDL nor X holds an event: a pass over them costs more than the rest of an idle frame.
-bool nothing_new() {
-    return !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && !x11_events_waiting(sdl_window());
-}
-
 void publish_pointer(SDL_Point in_window) {
     const SDL_Point position = window_to_frame(in_window);
     const bool readable = SDL_GetKeyboardFocus() != nullptr && SDL_GetMouseFocus() != nullptr;
@@ -108,7 +104,10 @@ void catch_close_signals() {
 }
 
 void pump_events() {
-    if (sdl_window() == nullptr || nothing_new()) return;
+    if (sdl_window() == nullptr) return;
+    // A pass over SDL's events costs more than the rest of an idle frame.
+    const bool from_x = x11_drop_key_repeats(sdl_window());
+    if (!from_x && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) take_event(event);
     SDL_Point pointer;
     SDL_GetMouseState(&pointer.x, &pointer.y);
