@@ -24,6 +24,12 @@ struct Window {
     std::array<std::uint32_t, 256> palette{};
     SdlHandle<SDL_Surface, SDL_FreeSurface> picture;  // a view of `colors`
 
+    // The indices whose colours the target of the last look-up holds, when it still holds them.
+    // Most of a frame is as it was, even while the map scrolls, and an index that has not changed
+    // need not be written again.
+    std::vector<std::uint8_t> shown;
+    const void* shown_in = nullptr;
+
     ~Window() {
         picture.reset();
         if (window_lost()) {
@@ -80,7 +86,12 @@ void change_window(const WindowMode& mode) {
     release_keys();
 }
 
+void forget_shown() {
+    window.shown_in = nullptr;
+}
+
 void size_buffers(const WindowMode& mode) {
+    forget_shown();
     const int pixels = mode.width * mode.height;
     window.indices.resize(mode.indexed ? frame_size(mode) : 0);
     window.colors.resize(pixels);
@@ -115,16 +126,17 @@ void look_up_one_by_one(Row row, std::uint32_t* target, std::size_t width) {
 #if defined(__SSE2__)
 // The `part`th four of the pixels that four colours fill at `Zoom`, in one register.
 template <int Zoom>
-__m128i quad_of(const std::array<std::uint32_t, quad>& colors, std::size_t part) {
+[[gnu::always_inline]] inline __m128i quad_of(const std::array<std::uint32_t, quad>& colors,
+                                              std::size_t part) {
     const auto at = [&](std::size_t lane) {
         return static_cast<int>(colors[(quad * part + lane) / Zoom]);
     };
     return _mm_set_epi32(at(3), at(2), at(1), at(0));
 }
 
-// The window's own pixels are written whole every frame and read only by the display server, so
-// they are `Streamed`: straight to memory, without the cache fetching each line before it is
-// written. That makes showing a frame much cheaper.
+// Nothing in the process reads the window's own pixels, only the display server does, so they are
+// `Streamed`: straight to memory, without the cache fetching each line before it is written. That
+// makes showing a frame much cheaper.
 template <bool Streamed>
 void store_quad(__m128i pixels, std::uint32_t* target) {
     if constexpr (Streamed) {
@@ -134,33 +146,60 @@ void store_quad(__m128i pixels, std::uint32_t* target) {
     }
 }
 
-// As look_up_one_by_one, four indices at a time.
+// The squares of four indices.
 template <int Zoom, bool Streamed>
-void look_up_quads(Row row, std::uint32_t* target, std::size_t width) {
+void look_up_quad(const std::uint8_t* indices, std::uint32_t* target, std::size_t width) {
     const std::uint32_t* palette = window.palette.data();
-    for (std::size_t x = 0; x < row.size(); x += quad, target += quad * Zoom) {
-        const std::array<std::uint32_t, quad> colors = {palette[row[x]], palette[row[x + 1]],
-                                                        palette[row[x + 2]], palette[row[x + 3]]};
-        for (std::size_t part = 0; part < Zoom; ++part) {
-            const __m128i pixels = quad_of<Zoom>(colors, part);
-            for (std::size_t y = 0; y < Zoom; ++y) {
-                store_quad<Streamed>(pixels, target + y * width + part * quad);
+    const std::array<std::uint32_t, quad> colors = {palette[indices[0]], palette[indices[1]],
+                                                    palette[indices[2]], palette[indices[3]]};
+    for (std::size_t part = 0; part < Zoom; ++part) {
+        const __m128i pixels = quad_of<Zoom>(colors, part);
+        for (std::size_t y = 0; y < Zoom; ++y) {
+            store_quad<Streamed>(pixels, target + y * width + part * quad);
+        }
+    }
+}
+
+// Indices compared at once with those shown. The pixels of so many fill whole cache lines, which
+// streaming stores write best.
+constexpr std::size_t run = 16;
+
+bool same_run(const std::uint8_t* indices, const std::uint8_t* shown) {
+    const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(indices));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shown));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(now, before)) == 0xFFFF;
+}
+
+// As look_up_one_by_one, four indices at a time, but for each run of them that is as in `shown`.
+template <int Zoom, bool Streamed>
+void look_up_quads(Row row, const std::uint8_t* shown, std::uint32_t* target, std::size_t width) {
+    std::size_t x = 0;
+    if (shown != nullptr) {
+        for (; x + run <= row.size(); x += run, target += run * Zoom) {
+            if (same_run(&row[x], &shown[x])) continue;
+            for (std::size_t part = 0; part < run; part += quad) {
+                look_up_quad<Zoom, Streamed>(&row[x + part], target + part * Zoom, width);
             }
         }
+    }
+    for (; x < row.size(); x += quad, target += quad * Zoom) {
+        look_up_quad<Zoom, Streamed>(&row[x], target, width);
     }
 }
 #endif
 
-// Rows of `width` pixels, each `Streamed` when it can be.
+// Rows of `width` pixels, each `Streamed` when it can be. `shown` is null when the target holds
+// nothing of use.
 template <int Zoom, bool Streamed>
-void look_up_rows(std::uint32_t* target, std::size_t width) {
+void look_up_rows(const std::uint8_t* shown, std::uint32_t* target, std::size_t width) {
     const std::size_t row_width = width / Zoom;
     const Row indices = window.indices;
     for (std::size_t top = 0; top < indices.size(); top += row_width, target += width * Zoom) {
         const Row row = indices.subspan(top, row_width);
 #if defined(__SSE2__)
         if (row_width % quad == 0) {
-            look_up_quads<Zoom, Streamed>(row, target, width);
+            look_up_quads<Zoom, Streamed>(row, shown != nullptr ? shown + top : nullptr, target,
+                                          width);
             continue;
         }
 #endif
@@ -172,24 +211,28 @@ void look_up_rows(std::uint32_t* target, std::size_t width) {
 }
 
 template <bool Streamed>
-void look_up_zoomed(std::uint32_t* target) {
+void look_up_zoomed(const std::uint8_t* shown, std::uint32_t* target) {
     const std::size_t width = window.mode.width;
     switch (window.mode.zoom) {
-        case 2: return look_up_rows<2, Streamed>(target, width);
-        case 3: return look_up_rows<3, Streamed>(target, width);
-        default: return look_up_rows<1, Streamed>(target, width);
+        case 2: return look_up_rows<2, Streamed>(shown, target, width);
+        case 3: return look_up_rows<3, Streamed>(shown, target, width);
+        default: return look_up_rows<1, Streamed>(shown, target, width);
     }
 }
 
 // Does nothing in true colour, which has no indices. Otherwise this is most of the work of showing
-// a frame: one look-up for each index, written to the square of pixels that its zoom gives it.
+// a frame: one look-up for each index that has changed since `target` was last written, written
+// to the square of pixels that its zoom gives it.
 void look_up_colors(std::uint32_t* target, bool streamed) {
+    const std::uint8_t* shown = window.shown_in == target ? window.shown.data() : nullptr;
     const bool aligned = reinterpret_cast<std::uintptr_t>(target) % (quad * sizeof *target) == 0;
     if (streamed && aligned) {
-        look_up_zoomed<true>(target);
+        look_up_zoomed<true>(shown, target);
     } else {
-        look_up_zoomed<false>(target);
+        look_up_zoomed<false>(shown, target);
     }
+    window.shown = window.indices;
+    window.shown_in = target;
 }
 
 // As it has outside full screen on most desktops, which saves a copy of every frame.
@@ -247,19 +290,6 @@ FrameBuffer frame_buffer() {
 }
 
 void show_frame() {
-    repaint_window();
-}
-
-void set_window_palette(const std::array<std::uint32_t, 256>& colors) {
-    window.palette = colors;
-    if (window.mode.indexed) show_frame();
-}
-
-SDL_Window* sdl_window() {
-    return window.handle.get();
-}
-
-void repaint_window() {
     SDL_Surface* surface = window.handle ? SDL_GetWindowSurface(sdl_window()) : nullptr;
     if (surface == nullptr) return;
     if (window.mode.indexed && has_layout_of_picture(*surface)) {
@@ -269,6 +299,22 @@ void repaint_window() {
         stretch_picture_onto(*surface);
     }
     SDL_UpdateWindowSurface(sdl_window());
+}
+
+void set_window_palette(const std::array<std::uint32_t, 256>& colors) {
+    if (colors != window.palette) forget_shown();
+    window.palette = colors;
+    if (window.mode.indexed) show_frame();
+}
+
+SDL_Window* sdl_window() {
+    return window.handle.get();
+}
+
+// SDL makes a new surface when the window's size changes, which may lie where the last one did.
+void repaint_window() {
+    forget_shown();
+    show_frame();
 }
 
 SDL_Point window_to_frame(SDL_Point point) {
