@@ -186,8 +186,8 @@ TEST_F(SdlPlatform, AZoomedWindowShowsEachIndexAsASquare) {
     EXPECT_TRUE(width_becomes(windowed.width));
 }
 
-// Only the indices that change are looked up again, so the window must show every one that did,
-// and all of them after a new palette or a new window.
+// Only the indices that change are looked up again, and a frame with none is not sent, so the
+// window must show every one that did, and all of them after a new palette or a new window.
 TEST_F(SdlPlatform, AFrameShowsEachChangeAndANewPaletteRecoloursAll) {
     open_window({.width = 640, .height = 400, .zoom = 2});
     ASSERT_TRUE(width_becomes(640));
@@ -216,6 +216,7 @@ TEST_F(SdlPlatform, AFrameShowsEachChangeAndANewPaletteRecoloursAll) {
     };
     set_window_palette(palette);
     EXPECT_TRUE(shown());
+    show_frame();  // as it was, so not sent again
 
     // Scrolled by a row, as a map does, with single indices changed here and there, the first
     // and the last among them.

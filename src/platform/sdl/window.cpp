@@ -220,11 +220,12 @@ void look_up_zoomed(const std::uint8_t* shown, std::uint32_t* target) {
     }
 }
 
-// Does nothing in true colour, which has no indices. Otherwise this is most of the work of showing
-// a frame: one look-up for each index that has changed since `target` was last written, written
-// to the square of pixels that its zoom gives it.
-void look_up_colors(std::uint32_t* target, bool streamed) {
+// Most of the work of showing an indexed frame: one look-up for each index that has changed since
+// `target` was last written, written to the square of pixels that its zoom gives it. Answers
+// whether there was any.
+bool look_up_colors(std::uint32_t* target, bool streamed) {
     const std::uint8_t* shown = window.shown_in == target ? window.shown.data() : nullptr;
+    if (shown != nullptr && window.shown == window.indices) return false;
     const bool aligned = reinterpret_cast<std::uintptr_t>(target) % (quad * sizeof *target) == 0;
     if (streamed && aligned) {
         look_up_zoomed<true>(shown, target);
@@ -233,6 +234,7 @@ void look_up_colors(std::uint32_t* target, bool streamed) {
     }
     window.shown = window.indices;
     window.shown_in = target;
+    return true;
 }
 
 // As it has outside full screen on most desktops, which saves a copy of every frame.
@@ -289,13 +291,17 @@ FrameBuffer frame_buffer() {
     return {.colors = window.colors};
 }
 
+// An indexed frame that is as the last one shown is not sent again: the window still shows it, and
+// is repainted whole when it is uncovered.
 void show_frame() {
     SDL_Surface* surface = window.handle ? SDL_GetWindowSurface(sdl_window()) : nullptr;
     if (surface == nullptr) return;
-    if (window.mode.indexed && has_layout_of_picture(*surface)) {
-        look_up_colors(static_cast<std::uint32_t*>(surface->pixels), true);
+    if (!window.mode.indexed) {
+        stretch_picture_onto(*surface);
+    } else if (has_layout_of_picture(*surface)) {
+        if (!look_up_colors(static_cast<std::uint32_t*>(surface->pixels), true)) return;
     } else {
-        look_up_colors(window.colors.data(), false);
+        if (!look_up_colors(window.colors.data(), false)) return;
         stretch_picture_onto(*surface);
     }
     SDL_UpdateWindowSurface(sdl_window());
