@@ -186,57 +186,65 @@ TEST_F(SdlPlatform, AZoomedWindowShowsEachIndexAsASquare) {
     EXPECT_TRUE(width_becomes(windowed.width));
 }
 
-// Only the indices that change are looked up again, and a frame with none is not sent, so the
-// window must show every one that did, and all of them after a new palette or a new window.
+// Only the indices that change are looked up again, sixteen at a time, and a frame with none is
+// not sent, so the window must show every one that did, and all of them after a new palette or a
+// new window. A row of 324 indices ends in four that are not part of a sixteen.
 TEST_F(SdlPlatform, AFrameShowsEachChangeAndANewPaletteRecoloursAll) {
-    open_window({.width = 640, .height = 400, .zoom = 2});
-    ASSERT_TRUE(width_becomes(640));
-    constexpr int columns = 320;
-    const std::span<std::uint8_t> indices = frame_buffer().indices;
-    for (std::size_t at = 0; at < indices.size(); ++at) {
-        indices[at] = 1 + (at / columns + at % columns / 3) % 3;
-    }
-    std::array<std::uint32_t, 256> palette{};
-    palette[1] = 0xFF204060;
-    palette[2] = 0xFFFF8000;
-    palette[3] = 0xFF00FF00;
-    palette[4] = 0xFFFFFFFF;
-    const auto shown = [&] {
-        return soon([&] {
-            const Screenshot shot = screenshot(window);
-            if (shot.width != 640 || shot.height != 400) return false;
-            for (int y = 0; y < 400; ++y) {
-                for (int x = 0; x < 640; ++x) {
-                    const std::uint32_t color = palette[indices[y / 2 * columns + x / 2]];
-                    if (shot.at(x, y) != (color & 0xFFFFFF)) return false;
+    for (const int width : {640, 648}) {
+        const WindowMode mode = {.width = width, .height = 400, .zoom = 2};
+        open_window(mode);
+        ASSERT_TRUE(width_becomes(width));
+        const int columns = width / 2;
+        const std::span<std::uint8_t> indices = frame_buffer().indices;
+        for (std::size_t at = 0; at < indices.size(); ++at) {
+            indices[at] = 1 + (at / columns + at % columns / 3) % 3;
+        }
+        std::array<std::uint32_t, 256> palette{};
+        palette[1] = 0xFF204060;
+        palette[2] = 0xFFFF8000;
+        palette[3] = 0xFF00FF00;
+        palette[4] = 0xFFFFFFFF;
+        const auto shown = [&] {
+            return soon([&] {
+                const Screenshot shot = screenshot(window);
+                if (shot.width != width || shot.height != 400) return false;
+                for (int y = 0; y < 400; ++y) {
+                    for (int x = 0; x < width; ++x) {
+                        const std::uint32_t color = palette[indices[y / 2 * columns + x / 2]];
+                        if (shot.at(x, y) != (color & 0xFFFFFF)) return false;
+                    }
                 }
-            }
-            return true;
-        });
-    };
-    set_window_palette(palette);
-    EXPECT_TRUE(shown());
-    show_frame();  // as it was, so not sent again
+                return true;
+            });
+        };
+        set_window_palette(palette);
+        EXPECT_TRUE(shown()) << width;
+        show_frame();  // as it was, so not sent again
 
-    // Scrolled by a row, as a map does, with single indices changed here and there, the first
-    // and the last among them.
-    std::shift_right(indices.begin(), indices.end(), columns);
-    for (std::size_t at = 5; at < indices.size(); at += 997) indices[at] = 4;
-    indices.front() = indices.back() = 4;
-    show_frame();
-    EXPECT_TRUE(shown());
+        // Single indices changed here and there, the first and the last among them.
+        for (std::size_t at = 5; at < indices.size(); at += 997) indices[at] = 4;
+        indices.front() = indices.back() = 4;
+        show_frame();
+        EXPECT_TRUE(shown()) << width;
 
-    palette[1] = 0xFF00C0C0;
-    set_window_palette(palette);
-    EXPECT_TRUE(shown());
+        // Scrolled by a row, as a map does.
+        std::shift_right(indices.begin(), indices.end(), columns);
+        show_frame();
+        EXPECT_TRUE(shown()) << width;
 
-    // Full screen and back: the same indices, on a window surface made anew.
-    open_window({.width = 640, .height = 400, .fullscreen = true, .zoom = 2});
-    ASSERT_TRUE(width_becomes(Desktop::width));
-    open_window({.width = 640, .height = 400, .zoom = 2});
-    ASSERT_TRUE(width_becomes(640));
-    show_frame();
-    EXPECT_TRUE(shown());
+        palette[1] = 0xFF00C0C0;
+        set_window_palette(palette);
+        EXPECT_TRUE(shown()) << width;
+
+        // Full screen and back: the same indices, on a window surface made anew.
+        open_window({.width = width, .height = 400, .fullscreen = true, .zoom = 2});
+        ASSERT_TRUE(width_becomes(Desktop::width));
+        open_window(mode);
+        ASSERT_TRUE(width_becomes(width));
+        show_frame();
+        EXPECT_TRUE(shown()) << width;
+    }
+    open_window(windowed);
 }
 
 // The polling thread samples keys while the main thread sleeps, so a sleep must take them in.
@@ -288,7 +296,7 @@ TEST_F(SdlPlatform, KeyRepeatsStayOutButEveryNewPressComesIn) {
     EXPECT_TRUE(soon([&] { return a.presses == 1; }));
     EXPECT_LT(a.repeats, 5);  // SDL may read a few itself, between looks
 
-    // The release and the next press may come in one read.
+    // The release and the next press, straight after it.
     xdotool({"keyup", "a", "keydown", "a"});
     wait(1);
     EXPECT_TRUE(soon([&] { return a.presses == 2; }));

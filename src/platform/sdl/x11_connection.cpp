@@ -1,7 +1,7 @@
 #include "platform/sdl/x11_connection.h"
 
-#include <bitset>
 #include <optional>
+#include <utility>
 
 #include <SDL_syswm.h>
 #include <dlfcn.h>
@@ -38,37 +38,30 @@ const Connection& connection_of(SDL_Window* window) {
     return *connection;
 }
 
-// SDL asks X to send a held key's repeats as presses alone, so a press of a key that is down is a
-// repeat. Which keys are down is learnt from the events in their order, and from SDL: any key that
-// SDL lets go of may have been released in an event that SDL read first, so then none counts as
-// down until it is pressed again. Without that request X sends a release before each repeat, and
-// none is taken out.
-using KeyCodes = std::bitset<256>;
-KeyCodes held;
+KeyRepeats known_repeats;
 
 struct Walk {
-    KeyCodes held;
+    KeyRepeats repeats;
     bool events_left = false;
 };
+
+KeyRepeats::Event kind_of(const XEvent& event) {
+    switch (event.type) {
+        case KeyPress: return KeyRepeats::Event::Press;
+        case KeyRelease: return KeyRepeats::Event::Release;
+        case FocusIn:
+        case FocusOut:
+        case KeymapNotify: return KeyRepeats::Event::FocusChange;
+        default: return KeyRepeats::Event::Other;
+    }
+}
 
 // Stops at the first repeat, which the caller takes out of the queue.
 Bool find_repeat(Display* /*display*/, XEvent* event, XPointer walk_pointer) {
     Walk& walk = *reinterpret_cast<Walk*>(walk_pointer);
-    const auto key = [&] { return static_cast<std::size_t>(event->xkey.keycode); };
-    switch (event->type) {
-        case KeyPress:
-            if (key() >= walk.held.size()) break;
-            if (walk.held.test(key())) return True;
-            walk.held.set(key());
-            break;
-        case KeyRelease:
-            if (key() < walk.held.size()) walk.held.reset(key());
-            break;
-        case FocusIn:
-        case FocusOut:
-        case KeymapNotify: walk.held.reset(); break;
-        default: break;
-    }
+    const KeyRepeats::Event kind = kind_of(*event);
+    const bool key = kind == KeyRepeats::Event::Press || kind == KeyRepeats::Event::Release;
+    if (walk.repeats.take(kind, key ? event->xkey.keycode : 0)) return True;
     walk.events_left = true;
     return False;
 }
@@ -88,15 +81,33 @@ bool x11_drop_key_repeats(SDL_Window* window) {
     Walk walk;
     XEvent repeat;
     do {
-        walk = {.held = held};
+        walk = {.repeats = known_repeats};
     } while (connection.check_if_event(connection.display, &repeat, find_repeat,
                                        reinterpret_cast<XPointer>(&walk)) == True);
-    held = walk.held;
+    known_repeats = walk.repeats;
     return walk.events_left;
 }
 
 void x11_forget_held_keys() {
-    held.reset();
+    known_repeats.forget();
+}
+
+bool KeyRepeats::take(Event event, unsigned int key) {
+    const bool follows_release = std::exchange(after_release, event == Event::Release);
+    const bool known = key < held.size();
+    switch (event) {
+        case Event::Press:
+            if (!known) return false;
+            if (held.test(key)) return !follows_release;
+            held.set(key);
+            return false;
+        case Event::Release:
+            if (known) held.reset(key);
+            return false;
+        case Event::FocusChange: held.reset(); return false;
+        case Event::Other: return false;
+    }
+    return false;
 }
 
 }  // namespace quendral::platform

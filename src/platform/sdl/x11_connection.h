@@ -1,6 +1,8 @@
 // The X connection under SDL's window, which the player can wait on and look into without SDL.
 #pragma once
 
+#include <bitset>
+
 #include <SDL.h>
 
 namespace quendral::platform {
@@ -20,5 +22,26 @@ bool x11_drop_key_repeats(SDL_Window* window);
 // SDL has let go of a key, or of all of them, which it may have read of before x11_drop_key_repeats
 // could look.
 void x11_forget_held_keys();
+
+// Which of X's key presses are repeats, told from the events in their order. SDL asks X to send a
+// held key's repeats as presses alone, so a press of a key that is down is one. Without that
+// request X sends a release before each repeat, and none is found.
+class KeyRepeats {
+public:
+    enum class Event { Press, Release, FocusChange, Other };
+
+    // Answers whether the event is a repeat, which may be taken out. A press straight after a
+    // release never is: SDL takes a release and a press of one key that follow each other within
+    // two milliseconds for a repeat, and taking out what lay between them would make a pair.
+    bool take(Event event, unsigned int key);
+
+    // Any key that SDL lets go of may have been released in an event that SDL read first, so then
+    // none counts as down until it is pressed again.
+    void forget() { held.reset(); }
+
+private:
+    std::bitset<256> held;  // by X's key code
+    bool after_release = false;
+};
 
 }  // namespace quendral::platform
