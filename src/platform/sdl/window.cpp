@@ -167,7 +167,8 @@ constexpr std::size_t run = 16;
 bool same_run(const std::uint8_t* indices, const std::uint8_t* shown) {
     const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(indices));
     const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shown));
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(now, before)) == 0xFFFF;
+    constexpr int every_index = (1 << run) - 1;  // one bit for each index of the run
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(now, before)) == every_index;
 }
 
 // As look_up_one_by_one, four indices at a time, but for each run of them that is as in `shown`.
@@ -224,7 +225,8 @@ void look_up_zoomed(const std::uint8_t* shown, std::uint32_t* target) {
 // `target` was last written, written to the square of pixels that its zoom gives it. Answers
 // whether there was any.
 bool look_up_colors(std::uint32_t* target, bool streamed) {
-    const std::uint8_t* shown = window.shown_in == target ? window.shown.data() : nullptr;
+    const bool kept = window.shown_in == target && window.shown.size() == window.indices.size();
+    const std::uint8_t* shown = kept ? window.shown.data() : nullptr;
     if (shown != nullptr && window.shown == window.indices) return false;
     const bool aligned = reinterpret_cast<std::uintptr_t>(target) % (quad * sizeof *target) == 0;
     if (streamed && aligned) {

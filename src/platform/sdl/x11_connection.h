@@ -19,8 +19,8 @@ int x11_connection(SDL_Window* window);
 // on X.
 bool x11_drop_key_repeats(SDL_Window* window);
 
-// SDL has let go of a key, or of all of them, which it may have read of before x11_drop_key_repeats
-// could look.
+// SDL has let go of a key, or of all of them. It may have read that release from the socket before
+// x11_drop_key_repeats could look at it.
 void x11_forget_held_keys();
 
 // Which of X's key presses are repeats, told from the events in their order. SDL asks X to send a
