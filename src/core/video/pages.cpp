@@ -58,8 +58,10 @@ void count_frame() {
 
 }  // namespace
 
+// A temporary page is cleared when it is lent, and none can be read before: they take no memory
+// until a screen asks for them.
 void opengraphics() {
-    for (VideoPage& picture : pagetable) picture.fill(0);
+    for (int page = 0; page < permanent_pages; ++page) pagetable[page].fill(0);
     setcliprect();
     gfxopen();
     workpage = 0;

@@ -20,7 +20,7 @@ struct Window {
     SdlHandle<SDL_Window, SDL_DestroyWindow> handle;
     WindowMode mode;
     std::vector<std::uint8_t> indices;
-    std::vector<std::uint32_t> colors;  // in indexed mode too, when they have to be stretched
+    std::vector<std::uint32_t> colors;  // in indexed mode only once they have to be stretched
     std::array<std::uint32_t, 256> palette{};
     SdlHandle<SDL_Surface, SDL_FreeSurface> picture;  // a view of `colors`
 
@@ -90,13 +90,30 @@ void forget_shown() {
     window.shown_in = nullptr;
 }
 
-void size_buffers(const WindowMode& mode) {
+constexpr Uint32 picture_format = SDL_PIXELFORMAT_RGB888;
+
+void make_picture() {
+    const WindowMode& mode = window.mode;
     forget_shown();
-    const int pixels = mode.width * mode.height;
+    window.colors.resize(mode.width * mode.height);
+    window.picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(window.colors.data(), mode.width,
+                                                            mode.height, 32, mode.width * 4,
+                                                            picture_format));
+}
+
+// An indexed frame is looked up into a picture of its own only when the window is not of its size,
+// which it seldom is: until then the megabyte that picture takes is not asked for.
+void size_buffers() {
+    const WindowMode& mode = window.mode;
+    forget_shown();
     window.indices.resize(mode.indexed ? frame_size(mode) : 0);
-    window.colors.resize(pixels);
-    window.picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(
-        window.colors.data(), mode.width, mode.height, 32, mode.width * 4, SDL_PIXELFORMAT_RGB888));
+    window.picture.reset();
+    if (mode.indexed) {
+        window.colors.clear();
+        window.colors.shrink_to_fit();
+    } else {
+        make_picture();
+    }
 }
 
 // The largest centred rectangle of the picture's shape.
@@ -241,9 +258,9 @@ bool look_up_colors(std::uint32_t* target, bool streamed) {
 
 // As it has outside full screen on most desktops, which saves a copy of every frame.
 bool has_layout_of_picture(const SDL_Surface& surface) {
-    const SDL_Surface& picture = *window.picture;
-    return surface.w == picture.w && surface.h == picture.h && surface.pitch == picture.pitch &&
-           surface.format->format == picture.format->format;
+    const WindowMode& mode = window.mode;
+    return surface.w == mode.width && surface.h == mode.height && surface.pitch == mode.width * 4 &&
+           surface.format->format == picture_format;
 }
 
 void stretch_picture_onto(SDL_Surface& surface) {
@@ -280,7 +297,7 @@ bool open_window(const WindowMode& mode) {
     }
     window.mode = mode;
     window.mode.zoom = window_zoom(mode);
-    size_buffers(window.mode);
+    size_buffers();
     return true;
 }
 
@@ -303,6 +320,7 @@ void show_frame() {
     } else if (has_layout_of_picture(*surface)) {
         if (!look_up_colors(static_cast<std::uint32_t*>(surface->pixels), true)) return;
     } else {
+        if (!window.picture) make_picture();
         if (!look_up_colors(window.colors.data(), false)) return;
         stretch_picture_onto(*surface);
     }
