@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "core/util/log.h"
 #include "core/util/numbers.h"
@@ -65,7 +66,9 @@ void draw_strip(const Block block, int x) {
         std::uint8_t* out = block.out + row * page_width + x;
         const std::ptrdiff_t source = row * block.pitch + x;
         auto pixels = load<Word>(block.image + source);
-        if (block.palette) pixels = through(*block.palette, pixels);
+        if constexpr (std::is_integral_v<Word>) {
+            if (block.palette) pixels = through(*block.palette, pixels);
+        }
         if (block.mask) {
             const auto keep = load<Word>(block.mask + source);
             pixels = (load<Word>(out) & keep) | (pixels & ~keep);
@@ -74,8 +77,15 @@ void draw_strip(const Block block, int x) {
     }
 }
 
+// Sixteen pixels at once, which the compiler keeps in one vector register. Looking colours up goes
+// byte by byte anyway, so that takes the words below.
+using Pixels16 = std::uint8_t __attribute__((vector_size(16)));
+
 void draw_block(const Block& block, int width) {
     int x = 0;
+    if (!block.palette) {
+        for (; width - x >= 16; x += 16) draw_strip<Pixels16>(block, x);
+    }
     for (; width - x >= 8; x += 8) draw_strip<std::uint64_t>(block, x);
     for (; width - x >= 4; x += 4) draw_strip<std::uint32_t>(block, x);
     for (; x < width; ++x) draw_strip<std::uint8_t>(block, x);
