@@ -18,7 +18,7 @@ namespace quendral {
 namespace {
 
 constexpr int laps = 4;
-constexpr int rounds = 2;
+constexpr int rounds = 3;
 constexpr std::chrono::seconds stretch{2};  // of about seven tiles
 
 // The synthesiser, which is the mixer's work and not the player's, stays off.
