@@ -52,8 +52,7 @@ std::int64_t decodesize(std::span<const std::uint8_t> field) {
 }
 
 // Leaves the archive at the entry after. There is none at the end, or from a corrupt entry on.
-std::optional<LumpEntry> nextentry(File& archive) {
-    const std::int64_t length = archive.size();
+std::optional<LumpEntry> nextentry(File& archive, std::int64_t length) {
     const std::int64_t at = archive.tell();
     if (at + 1 >= length) return std::nullopt;  // a stray last byte is no entry
 
@@ -75,13 +74,16 @@ std::optional<LumpEntry> nextentry(File& archive) {
 }
 
 struct Scan {
+    explicit Scan(const std::string& path) : archive(File::open_read(path)), length(archive.size()) {}
+
     File archive;
+    std::int64_t length;  // asked once: an archive has hundreds of lumps
     int lumps_seen = 0;
 };
 
 std::optional<LumpEntry> nextmatch(Scan& scan, std::string_view filter) {
     const std::string pattern = lowercase(filter);
-    while (auto entry = nextentry(scan.archive)) {
+    while (auto entry = nextentry(scan.archive, scan.length)) {
         if (++scan.lumps_seen > most_lumps) {
             logdebug("corrupt lump file: too many lumps");
             break;
@@ -129,14 +131,14 @@ void unlump(const std::string& archive, const std::string& folder) {
 void unlumpfile(const std::string& archive, std::string_view filter, const std::string& folder) {
     const bool single = !filter.empty() && filter.find_first_of("*?") == filter.npos;
     const std::string destination = matchcase(folder);
-    Scan scan{File::open_read(archive)};
+    Scan scan(archive);
     while (const auto entry = nextmatch(scan, filter)) {
         if (!extractlump(scan.archive, *entry, destination) || single) return;
     }
 }
 
 bool haslump(const std::string& archive, std::string_view filter) {
-    Scan scan{File::open_read(archive)};
+    Scan scan(archive);
     return nextmatch(scan, filter).has_value();
 }
 
