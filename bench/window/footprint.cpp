@@ -17,8 +17,8 @@
 namespace quendral {
 namespace {
 
-constexpr int laps = 4;
-constexpr int rounds = 3;
+constexpr int laps = 3;
+constexpr int rounds = 4;
 constexpr std::chrono::seconds stretch{2};  // of about seven tiles
 
 // The synthesiser, which is the mixer's work and not the player's, stays off.
