@@ -74,7 +74,8 @@ std::optional<LumpEntry> nextentry(File& archive, std::int64_t length) {
 }
 
 struct Scan {
-    explicit Scan(const std::string& path) : archive(File::open_read(path)), length(archive.size()) {}
+    explicit Scan(const std::string& path)
+        : archive(File::open_read(path)), length(archive.size()) {}
 
     File archive;
     std::int64_t length;  // asked once: an archive has hundreds of lumps

@@ -61,7 +61,7 @@ void count_frame() {
 // A temporary page is cleared when it is lent, and none can be read before: they take no memory
 // until a screen asks for them.
 void opengraphics() {
-    for (int page = 0; page < permanent_pages; ++page) pagetable[page].fill(0);
+    clearpermanentpages();
     setcliprect();
     gfxopen();
     workpage = 0;

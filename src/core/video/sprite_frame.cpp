@@ -66,7 +66,7 @@ void draw_strip(const Block block, int x) {
         std::uint8_t* out = block.out + row * page_width + x;
         const std::ptrdiff_t source = row * block.pitch + x;
         auto pixels = load<Word>(block.image + source);
-        if constexpr (std::is_integral_v<Word>) {
+        if constexpr (std::is_integral_v<Word>) {  // draw_block gives vectors no palette
             if (block.palette) pixels = through(*block.palette, pixels);
         }
         if (block.mask) {

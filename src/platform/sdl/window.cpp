@@ -96,13 +96,12 @@ void make_picture() {
     const WindowMode& mode = window.mode;
     forget_shown();
     window.colors.resize(mode.width * mode.height);
-    window.picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(window.colors.data(), mode.width,
-                                                            mode.height, 32, mode.width * 4,
-                                                            picture_format));
+    window.picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+        window.colors.data(), mode.width, mode.height, 32, mode.width * 4, picture_format));
 }
 
-// An indexed frame is looked up into a picture of its own only when the window is not of its size,
-// which it seldom is: until then the megabyte that picture takes is not asked for.
+// An indexed frame has a picture of its own only once it must be stretched onto a window surface
+// unlike it, which is seldom: until then that memory is not taken.
 void size_buffers() {
     const WindowMode& mode = window.mode;
     forget_shown();

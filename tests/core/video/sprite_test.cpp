@@ -32,6 +32,7 @@ protected:
     }
 };
 
+// 23 pixels wide, so that a row is drawn sixteen, four and one at a time.
 TEST_F(Sprites, MaskPaletteAndTransparencyCombine) {
     const struct {
         bool mask;
@@ -40,18 +41,22 @@ TEST_F(Sprites, MaskPaletteAndTransparencyCombine) {
         int scale;
         std::string expected;
     } cases[] = {
-        {true, nullptr, true, 1, "19234956788919"},   {true, nullptr, false, 1, "1.234.56788.1."},
-        {false, nullptr, true, 0, "1.234.56788.1."},  {true, &letters, false, 1, "b9cde9fghii9b9"},
-        {false, &letters, true, 1, "bacdeafghiiaba"}, {true, &letters, true, 2, "bb99ccddee99ff"},
-        {true, &letters, false, 2, "bbaaccddeeaaff"}, {false, nullptr, true, 3, "111...22233344"},
-        {true, nullptr, true, -2, "99999999999999"},
+        {true, nullptr, true, 1, "19234956788919293456978"},
+        {true, nullptr, false, 1, "1.234.56788.1.2.3456.78"},
+        {false, nullptr, true, 0, "1.234.56788.1.2.3456.78"},
+        {true, &letters, false, 1, "b9cde9fghii9b9c9defg9hi"},
+        {false, &letters, true, 1, "bacdeafghiiabacadefgahi"},
+        {true, &letters, true, 2, "bb99ccddee99ffgghhiiii9"},
+        {true, &letters, false, 2, "bbaaccddeeaaffgghhiiiia"},
+        {false, nullptr, true, 3, "111...222333444...55566"},
+        {true, nullptr, true, -2, "99999999999999999999999"},
     };
     for (const auto& [mask, palette, transparent, scale, expected] : cases) {
-        SpriteFrame frame = frame_of({"1.234.56788.1."});
+        SpriteFrame frame = frame_of({"1.234.56788.1.2.3456.78"});
         if (!mask) frame.mask.clear();
         clearpage(page, 0, 199, 9);
         drawframe(frame, palette, 0, 0, scale, transparent, -1);
-        EXPECT_EQ(take(14, 1)[0], expected);
+        EXPECT_EQ(take(23, 1)[0], expected);
     }
 }
 
