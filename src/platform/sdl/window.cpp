@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -90,14 +91,20 @@ void forget_shown() {
     window.shown_in = nullptr;
 }
 
+// The picture's pixels, one `std::uint32_t` each, with no gap between rows.
 constexpr Uint32 picture_format = SDL_PIXELFORMAT_RGB888;
+
+int picture_pitch(const WindowMode& mode) {
+    return mode.width * static_cast<int>(sizeof(std::uint32_t));
+}
 
 void make_picture() {
     const WindowMode& mode = window.mode;
     forget_shown();
     window.colors.resize(mode.width * mode.height);
-    window.picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(
-        window.colors.data(), mode.width, mode.height, 32, mode.width * 4, picture_format));
+    window.picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(window.colors.data(), mode.width,
+                                                            mode.height, 8 * sizeof(std::uint32_t),
+                                                            picture_pitch(mode), picture_format));
 }
 
 // An indexed frame has a picture of its own only once it must be stretched onto a window surface
@@ -258,8 +265,8 @@ bool look_up_colors(std::uint32_t* target, bool streamed) {
 // As it has outside full screen on most desktops, which saves a copy of every frame.
 bool has_layout_of_picture(const SDL_Surface& surface) {
     const WindowMode& mode = window.mode;
-    return surface.w == mode.width && surface.h == mode.height && surface.pitch == mode.width * 4 &&
-           surface.format->format == picture_format;
+    return surface.w == mode.width && surface.h == mode.height &&
+           surface.pitch == picture_pitch(mode) && surface.format->format == picture_format;
 }
 
 void stretch_picture_onto(SDL_Surface& surface) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 
 #include <SDL.h>
 
@@ -40,7 +41,9 @@ public:
     void forget() { held.reset(); }
 
 private:
-    std::bitset<256> held;  // by X's key code
+    static constexpr std::size_t key_codes = 256;  // X's key codes are a byte
+
+    std::bitset<key_codes> held;
     bool after_release = false;
 };
 
