@@ -24,7 +24,7 @@ struct JoystickReading {
 // Takes in what the system has to report. Main thread only, and never under the input lock.
 void pump_events();
 
-// The close button was pressed, or SIGINT or SIGTERM arrived. Once true, it stays true.
+// The close button was pressed, or SIGINT, SIGTERM or SIGHUP arrived. Once true, it stays true.
 bool close_requested();
 
 // The keys held now, and those tapped since the last call. For the polling thread.

@@ -141,11 +141,23 @@ TEST_F(RealWindow, AWindowDestroyedFromOutsideEndsTheProgram) {
 }
 
 TEST_F(RealWindow, SignalsEndTheProgram) {
-    for (const int number : {SIGINT, SIGTERM}) {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
         RunningPlayer player;
         player.process.send_signal(number);
         expect_clean_exit(player);
     }
+}
+
+// As nohup starts it: the terminal that closes leaves it playing.
+TEST_F(RealWindow, AnIgnoredHangupStaysIgnored) {
+    std::signal(SIGHUP, SIG_IGN);
+    RunningPlayer player;
+    std::signal(SIGHUP, SIG_DFL);
+    ASSERT_TRUE(player.await_text(browser_footer));
+    player.process.send_signal(SIGHUP);
+    EXPECT_FALSE(eventually([&] { return !player.process.running(); }, 1));
+    player.click_close_button();
+    expect_clean_exit(player);
 }
 
 TEST_F(RealWindow, VersionAndHelpWaitForAKey) {

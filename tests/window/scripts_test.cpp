@@ -57,7 +57,7 @@ TEST(ScriptsInAWindow, AScriptThatNeverWaitsYieldsToTheCloseButtonAndToSignals) 
     write_game_opening_with({}, {Cmd(Command::ShowValue, 4711), Cmd(Command::WaitForKey, 99),
                                  Cmd(Command::SetStringFromTable, 0, Text("looping")),
                                  Cmd(Command::Trace, 0), While(1, {})});
-    for (const int signal : {0, SIGINT, SIGTERM}) {
+    for (const int signal : {0, SIGINT, SIGTERM, SIGHUP}) {
         clear_log();
         RunningPlayer player({"scripts.rpg"});
         ASSERT_TRUE(player.await_text("4711"));

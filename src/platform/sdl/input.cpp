@@ -99,8 +99,12 @@ void publish_pointer(SDL_Point in_window) {
 
 }  // namespace
 
+// SIGHUP comes when the terminal that started the player closes. Started with nohup, the player
+// keeps ignoring it.
 void catch_close_signals() {
-    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { closing = true; });
+    const auto request_close = [](int) { closing = true; };
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, request_close);
+    if (std::signal(SIGHUP, request_close) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 void pump_events() {
