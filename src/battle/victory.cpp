@@ -34,10 +34,10 @@ void level_up(int slot, BattleState& battle) {
 }
 
 // The cap stops what a win brings, but takes nothing from a purse that already holds more. Enemies
-// whose gold is negative cost the party, down to an empty purse.
+// whose gold is negative cost the party, and a purse may go below 0.
 void pay_battle_gold(int found) {
     const std::int64_t purse = std::int64_t{gold} + found;
-    gold = static_cast<int>(std::clamp<std::int64_t>(purse, 0, larger(gold, max_battle_gold)));
+    gold = saturate(std::min<std::int64_t>(purse, larger(gold, max_battle_gold)));
 }
 
 bool key_pressed() {

@@ -1,6 +1,8 @@
 // Whole battles, played by keys.
 #include "battle/battle.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -137,12 +139,17 @@ TEST(Battle, AVictoryForgetsWhatAnEmptySlotLearnt) {
     EXPECT_TRUE(learnmask[1].none());
 }
 
-// The cap stops what a win brings in but takes nothing away; gold below 0 costs the party.
+// The cap stops what a win brings in but takes nothing away. Gold below 0 costs the party, and
+// nothing raises a purse that is below 0.
 TEST(Battle, AVictoryAddsItsGoldWithinLimits) {
     for (const auto& [before, found, after] : {std::array{999'999'990, 50, 1'000'000'000},
                                                {1'500'000'000, 50, 1'500'000'000},
                                                {100, -30, 70},
-                                               {20, -50, 0},
+                                               {20, -50, -30},
+                                               {100, -150, -50},
+                                               {-10, 0, -10},
+                                               {-10, 5, -5},
+                                               {INT32_MIN + 10, -50, INT32_MIN},
                                                {1'500'000'000, -50, 1'499'999'950}}) {
         Game game = skirmish();
         game.enemies[0].stats[Stat::HP] = -5;  // counts as dead
