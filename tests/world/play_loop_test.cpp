@@ -1,4 +1,5 @@
 // From the title to the end of a play: screens, loading, defeat, timers and the debug keys.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/host.h"
@@ -323,23 +324,25 @@ TEST(DebugKeys, TheTeleportToolPicksAMapAndATile) {
     EXPECT_EQ(Play::tile(), (Point{77, 6}));
 }
 
-// 63 tiles at zoom 5 are 315 pixels in a view of 316: the scroll is clamped to 0..-1, and -1 wins
-// once the leader is far enough right to be scrolled to at all.
+// 63 tiles at zoom 5 are 315 pixels, centred from x 2 in a view of 316. The last scroll, -1, has
+// the last word both when the tool opens and when the view follows the target, so the image starts
+// at x 3 wherever the target is: near the left edge, in the middle, or near the right edge.
 TEST(DebugKeys, TheTeleportToolPlacesAnImageNarrowerThanItsView) {
-    for (const auto& [leader_x, image_x] : {std::pair{10, 2}, {31, 2}, {32, 3}, {50, 3}}) {
+    const auto image_starts_at_3 = [] {
+        return pixel(2, 2) != 7 && pixel(3, 2) == 7 && pixel(7, 2) == 7 && pixel(8, 2) == 0;
+    };
+    for (const int leader_x : {0, 10, 31, 32, 62}) {
         Game game;
         game.maps[0].resize(63, 40);
         game.maps[0].set_tile(0, 0, 7);
         game.start_at(leader_x, 5);
         Play play(game);
         play.tap_together({Key::Ctrl, Key::F1});
-        EXPECT_NE(pixel(image_x - 1, 2), 7) << leader_x;
-        EXPECT_EQ(pixel(image_x, 2), 7) << leader_x;
-        EXPECT_EQ(pixel(image_x + 4, 2), 7) << leader_x;
-        EXPECT_EQ(pixel(image_x + 5, 2), 0) << leader_x;
+        EXPECT_TRUE(image_starts_at_3()) << leader_x;
         play.tap(Key::Enter);
         play.tap(Key::Down);
-        EXPECT_EQ(pixel(image_x, 2), 7) << "the view stays while the target is clear of its edges";
+        EXPECT_TRUE(shows(fmt::format("Position X = {} Y = 6", leader_x))) << leader_x;
+        EXPECT_TRUE(image_starts_at_3()) << leader_x << ", once the target has moved";
     }
 }
 

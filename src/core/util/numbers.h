@@ -15,14 +15,16 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-// Unlike std::clamp these allow low > high, and the upper bound then wins.
+// Raised to low, then lowered to high. Unlike std::clamp these allow low > high, and then answer
+// high whatever the value: where a bound comes from a game file, what it answers may lie below
+// low, and must not become a size or an index unchecked.
 constexpr int clampint(int value, int low, int high) {
-    if (value > high) return high;
-    return value < low ? low : value;
+    const int raised = value < low ? low : value;
+    return raised > high ? high : raised;
 }
 constexpr double clampfloat(double value, double low, double high) {
-    if (value > high) return high;
-    return value < low ? low : value;
+    const double raised = value < low ? low : value;
+    return raised > high ? high : raised;
 }
 
 constexpr int larger(int a, int b) {

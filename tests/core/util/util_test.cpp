@@ -18,11 +18,19 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(Numbers, UpperBoundWinsWhenBoundsCross) {
-    EXPECT_EQ(clampint(5, 10, 0), 0);
-    EXPECT_EQ(clampfloat(5, 10, 0), 0);
-    EXPECT_EQ(clampint(-5, 0, 10), 0);
-    EXPECT_EQ(clampint(5, 0, 10), 5);
+// The low bound is applied first and the high one has the last word, so crossed bounds answer the
+// high one for every value.
+TEST(Numbers, ClampsRaiseToTheLowBoundThenLowerToTheHighOne) {
+    const struct {
+        int value, low, high, clamped;
+    } cases[] = {{5, 10, 0, 0},  {-5, 10, 0, 0}, {15, 10, 0, 0}, {0, 10, 0, 0},  {10, 10, 0, 0},
+                 {-5, 0, 10, 0}, {5, 0, 10, 5},  {15, 0, 10, 10}, {-3, -1, -2, -2}};
+    for (const auto& [value, low, high, clamped] : cases) {
+        EXPECT_EQ(clampint(value, low, high), clamped) << value << " " << low << " " << high;
+        EXPECT_EQ(clampfloat(value, low, high), clamped) << value << " " << low << " " << high;
+    }
+    EXPECT_EQ(clampfloat(0.25, 0.5, 0.125), 0.125);
+    EXPECT_EQ(clampfloat(0.25, 0.125, 0.5), 0.25);
 }
 
 TEST(Numbers, StepWrapsOnlyOnce) {
