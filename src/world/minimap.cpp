@@ -1,12 +1,14 @@
 #include "world/minimap.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "core/input/controls.h"
 #include "core/input/keyboard.h"
 #include "core/input/timing.h"
 #include "core/ui/boxes.h"
 #include "core/ui/colors.h"
+#include "core/util/log.h"
 #include "core/util/random.h"
 #include "core/video/draw.h"
 #include "core/video/pages.h"
@@ -19,6 +21,11 @@ namespace quendral {
 namespace {
 
 constexpr auto last_closing_key = static_cast<Key>(99);
+
+// A byte a pixel. A map file may declare far more tiles than it holds, and its picture would then
+// take a minute to build and half a gigabyte. This is 4,096 x 4,096 tiles at the minimap's least
+// zoom and 819 x 819 at the teleport tool's, maps that take the party minutes to cross.
+constexpr std::int64_t largest_picture = std::int64_t{16} << 20;  // pixels
 
 // The colour at one spot of a tile, looking down through the layers.
 int color_at(const TileMap& tiles, const Tilesets& tilesets, Point tile, Point spot) {
@@ -54,9 +61,18 @@ void Minimap::draw_marker(Point at, bool blink) const {
     fillrect(at.x, at.y, zoom, zoom, blink ? uicolors[Ui::Selected] : 0, drawpage);
 }
 
-Minimap makeminimap(const TileMap& tiles, const Tilesets& tilesets, int least_zoom) {
+int minimap_zoom(const TileMap& tiles, int least_zoom) {
     const int fitting = smaller(page_width / tiles.width, page_height / tiles.height);
-    const int zoom = clampint(fitting, least_zoom, tile_size);
+    return clampint(fitting, least_zoom, tile_size);
+}
+
+std::optional<Minimap> makeminimap(const TileMap& tiles, const Tilesets& tilesets, int least_zoom) {
+    const int zoom = minimap_zoom(tiles, least_zoom);
+    if (std::int64_t{tiles.width} * tiles.height * zoom * zoom > largest_picture) {
+        logdebug("makeminimap: {}x{} tiles are too many to picture at zoom {}", tiles.width,
+                 tiles.height, zoom);
+        return std::nullopt;
+    }
     Minimap minimap{zoom, {tiles.width * zoom, tiles.height * zoom}};
     SpriteFrame& picture = minimap.image;
     picture.image.reserve(static_cast<std::size_t>(picture.width) * picture.height);
@@ -77,7 +93,9 @@ void close_minimap() {
 }
 
 void show_minimap() {
-    const Minimap minimap = makeminimap(maptiles, layertileset, 1);
+    const std::optional<Minimap> made = makeminimap(maptiles, layertileset, 1);
+    if (!made) return;
+    const Minimap& minimap = *made;
     const Point corner = minimap.centered();
     const Point leader{marker_position(corner.x, trailx[0], minimap.zoom),
                        marker_position(corner.y, traily[0], minimap.zoom)};

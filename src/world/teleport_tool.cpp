@@ -1,6 +1,7 @@
 #include "world/teleport_tool.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -47,24 +48,27 @@ struct Axis {
     int image_start() const { return offset - scroll; }
     int target_on_screen() const { return image_start() + target * zoom; }
 
-    int last_scroll() const { return tiles * zoom - view_length(); }
+    int image_length() const { return tiles * zoom; }
+    int last_scroll() const { return image_length() - view_length(); }
 
-    // Centred on the target. An image a little narrower than the view has a last scroll below 0,
-    // which wins over the first, and so it sits a pixel to the right of the middle.
-    void fit(int map_tiles, int new_zoom, int centered_offset) {
+    // An image a pixel narrower than its view has a last scroll of -1, which has the last word:
+    // such an image always sits a pixel right of the view's left edge, wherever the target is.
+    int over_image(int wanted) const { return clampint(wanted, 0, last_scroll()); }
+
+    // Centred on the page, and the view centred on the target.
+    void fit(int map_tiles, int new_zoom) {
         tiles = map_tiles;
         zoom = new_zoom;
-        offset = larger(centered_offset, 0);
+        offset = larger(roundint((screen_length - image_length()) / 2.0L), 0);
         target = clampint(target, 0, tiles - 1);
-        scroll = clampint(target * zoom - view_length() / 2, 0, last_scroll());
+        scroll = over_image(target * zoom - view_length() / 2);
     }
     // The view moves only when the target comes near an edge, and then stays over the image.
     void move(Key less, Key more) {
         const int way = (keydown(more) ? 1 : 0) - (keydown(less) ? 1 : 0);
         target = clampint(target + way * (shiftdown() ? stride : 1), 0, tiles - 1);
-        const int followed =
-            clampint(scroll, (target + 1) * zoom + margin - view_length(), target * zoom - margin);
-        if (followed != scroll) scroll = clampint(followed, 0, larger(last_scroll(), 0));
+        scroll = over_image(
+            clampint(scroll, (target + 1) * zoom + margin - view_length(), target * zoom - margin));
     }
 };
 
@@ -82,19 +86,23 @@ struct TeleportTool {
 
 enum class Outcome { Open, Cancelled, Teleport };
 
-void build_minimap(TeleportTool& tool, const TileMap& tiles, const Tilesets& tilesets) {
-    tool.minimap = makeminimap(tiles, tilesets, least_zoom);
-    tool.x.fit(tiles.width, tool.minimap.zoom, tool.minimap.centered().x);
-    tool.y.fit(tiles.height, tool.minimap.zoom, tool.minimap.centered().y);
+void show(TeleportTool& tool, Minimap minimap, const TileMap& tiles) {
+    tool.minimap = std::move(minimap);
+    tool.x.fit(tiles.width, tool.minimap.zoom);
+    tool.y.fit(tiles.height, tool.minimap.zoom);
 }
 
-// With tilesets of its own, so that the current map's stay as they are.
+// With tilesets of its own, so that the current map's stay as they are. A map too large to
+// picture gets an empty view, in which a tile can still be picked.
 void show_chosen_map(TeleportTool& tool) {
     MapDef def;
     LoadMapDef(def, tool.map);
     Tilesets tilesets = layertileset;
     loadmaptilesets(tilesets, def, false);
-    build_minimap(tool, LoadTileMap(mapfilename(tool.map, MapLump::Tiles), map_layers), tilesets);
+    const TileMap tiles = LoadTileMap(mapfilename(tool.map, MapLump::Tiles), map_layers);
+    std::optional<Minimap> minimap = makeminimap(tiles, tilesets, least_zoom);
+    show(tool, minimap ? std::move(*minimap) : Minimap{.zoom = minimap_zoom(tiles, least_zoom)},
+         tiles);
 }
 
 Outcome handle_menu_mode(TeleportTool& tool) {
@@ -148,13 +156,15 @@ Outcome run(TeleportTool& tool) {
 }  // namespace
 
 bool debug_teleport(int& map) {
+    std::optional<Minimap> minimap = makeminimap(maptiles, layertileset, least_zoom);
+    if (!minimap) return false;
     TeleportTool tool{.map = map};
     const Point start = tile_of(leader_position());
     tool.x.target = start.x;
     tool.y.target = start.y;
     tool.rows = {fmt::format("Teleport to map... {} {}", map, mapname(map)),
                  fmt::format("Teleport to position... X = {} Y = {}", start.x, start.y)};
-    build_minimap(tool, maptiles, layertileset);
+    show(tool, std::move(*minimap), maptiles);
     playgamesound(Gen::AcceptSound);
 
     const Outcome outcome = run(tool);
