@@ -172,8 +172,17 @@ void free_the_flame(Gamer& gamer) {
     gamer.use(landmark::moth);
     gamer.read_on_until_text("By sunrise");
     EXPECT_TRUE(tag.has(story::MothBeaten));
+}
+
+void watch_the_ending(Gamer& gamer) {
     gamer.read_on_until("the last picture", [] { return boxshown == box_closed; });
     gamer.tap_until(Key::Z, "the title screen", on_title_screen);
+}
+
+// By the game's own clock, which a saved game carries on.
+int seconds_played() {
+    const int hours = gen[Gen::Days] * 24 + gen[Gen::Hours];
+    return (hours * 60 + gen[Gen::Minutes]) * 60 + gen[Gen::Seconds];
 }
 
 struct Recording {
@@ -198,10 +207,16 @@ Recording play_through() {
     rest_by_the_wisp(gamer);
     save_quit_and_load(gamer);
     free_the_flame(gamer);
+    const int quest_seconds = seconds_played();
+    watch_the_ending(gamer);
     gamer.tap(Key::Esc);
 
+    // The straight way meets the crab and the moth, whom the story sets, and two more. Someone who
+    // knows it reads and chooses more slowly than the gamer, and takes about five minutes.
     constexpr int set_battles = 2;
-    EXPECT_GT(gamer.battles_fought(), set_battles);
+    constexpr int met_on_the_way = 2;
+    EXPECT_EQ(gamer.battles_fought(), set_battles + met_on_the_way);
+    EXPECT_LT(quest_seconds, 3 * 60 + 30);
     EXPECT_EQ(gamer.await_exit(), 0);
     EXPECT_THAT(log_lines(), ElementsAre(StartsWith("QUENDRAL"), StartsWith("Playing game")));
     EXPECT_THAT(folder_names("."), ElementsAre("g_debug.txt", "lantern.rpg", "lantern.sav"));

@@ -113,7 +113,7 @@ void add_formations(Game& game) {
 
 void add_encounters(Game& game, int number, std::initializer_list<int> formations) {
     FormationSet& set = game.formation_sets[number];
-    set.rate = 9;  // a battle about every dozen steps
+    set.rate = 5;  // a battle about every twenty steps, so that the way is not all fighting
     std::ranges::copy(formations, set.formations.begin());
 }
 

@@ -190,7 +190,7 @@ Game::Map& add_room(Game& game, int number, std::string name, std::string_view p
 void add_rooms(Game& game) {
     add_room(game, place::Store, "Tallow's Store", store_plan, walker::Trader, box::Trader,
              shop::Store);
-    Game::Map& inn = add_room(game, place::Inn, "The Wick and Kettle", inn_plan, walker::Innkeeper,
+    Game::Map& inn = add_room(game, place::Inn, "Wick and Kettle", inn_plan, walker::Innkeeper,
                               box::Innkeeper, shop::Inn);
     add_merchant(inn,
                  {.picture = walker::Odo,
