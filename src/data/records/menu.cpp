@@ -98,26 +98,34 @@ int value_or_log(std::optional<int> value, std::string_view who, int offset) {
     return value.value_or(0);
 }
 
-// The items of all menus, with the free records among them.
+// The items of all menus, with the free records among them. A record past the end of the file
+// reads as a free one, and only writing a record lengthens the file.
 struct ItemRecords {
-    int size = recsize(RecordKind::MenuItem);
+    std::size_t size = recsize(RecordKind::MenuItem);
     Bytes bytes = readfile(playfile(items_lump)).value_or(Bytes{});
     int stored_count = roundint(static_cast<long double>(bytes.size()) / size);
 
-    std::span<std::uint8_t> record(std::size_t n) {
+    Bytes record(std::size_t n) const {
+        Bytes record(size);
+        const auto stored = std::span(bytes).subspan(std::min(n * size, bytes.size()));
+        std::ranges::copy(stored.first(std::min(size, stored.size())), record.begin());
+        return record;
+    }
+
+    std::span<std::uint8_t> writable_record(std::size_t n) {
         bytes.resize(std::max(bytes.size(), (n + 1) * size));
         return std::span(bytes).subspan(n * size, size);
     }
 };
 
-MenuEntry read_menu_item_record(ItemRecords& records, int n) {
+MenuEntry read_menu_item_record(const ItemRecords& records, int n) {
     return decoded<MenuEntry>(bytestowords(records.record(n)));
 }
 
 void write_menu_item_record(ItemRecords& records, int n, const MenuEntry& item) {
-    const std::span<std::uint8_t> record = records.record(n);
-    std::vector<int> words = bytestowords(record);
+    std::vector<int> words = bytestowords(records.record(n));
     encode(item, words);
+    const std::span<std::uint8_t> record = records.writable_record(n);
     std::ranges::copy(leadingbytes(words, record.size()), record.begin());
 }
 
@@ -138,8 +146,8 @@ void gather_menu_items(MenuEntries& items, int id) {
     order_menu_items(items);
 }
 
-// The records that the general data counts may lie past the end of the file, which then grows to
-// hold them all. A count below -1 (none), or past what a word of the file holds, is damage.
+// The records that the general data counts may lie past the end of the file, and are free there.
+// A count below -1 (none), or past what a word of the file holds, is damage.
 int& last_item_record() {
     int& last_record = gen[Gen::LastMenuItem];
     if (!inrange(last_record, none, INT16_MAX)) {
@@ -149,7 +157,9 @@ int& last_item_record() {
     return last_record;
 }
 
-// Into the records that the menu had and other free ones, and then into new ones.
+// The menu's old records are freed first; then its 21 slots go into the free records in file
+// order, and the items left over are appended. The free records after the last slot's keep what
+// they hold.
 void store_menu_items(MenuEntries& items, int id) {
     for (int slot = 0; slot < menu_slots; ++slot) {
         if (!items[slot].exists) continue;
@@ -159,12 +169,16 @@ void store_menu_items(MenuEntries& items, int id) {
 
     ItemRecords records;
     int& last_record = last_item_record();
-    int slot = 0;
     for (int n = 0; n <= last_record; ++n) {
-        const int member = read_menu_item_record(records, n).member;
-        if (member != id && member != none) continue;
-        const bool filled = slot < menu_slots && items[slot].exists;
-        write_menu_item_record(records, n, filled ? items[slot] : MenuEntry{});
+        if (read_menu_item_record(records, n).member == id) {
+            write_menu_item_record(records, n, MenuEntry{});
+        }
+    }
+    int slot = 0;
+    for (int n = 0; n <= last_record && slot < menu_slots; ++n) {
+        if (read_menu_item_record(records, n).member != none) continue;
+        // A slot without an item leaves its record free.
+        write_menu_item_record(records, n, items[slot].exists ? items[slot] : MenuEntry{});
         ++slot;
     }
     for (; slot < menu_slots; ++slot) {

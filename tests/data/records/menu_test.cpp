@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -176,6 +178,80 @@ TEST_F(MenuFiles, TheDefaultMenuFillsTheCountedRecordsBeforeAppending) {
         EXPECT_TRUE(load_menu_def(0).items[8].opens(SpecialScreen::Volume));
     }
     EXPECT_THAT(log_lines(), ElementsAre("save_menu_def: invalid last menu item record -7"));
+}
+
+// What saving did to each record, by comparing it with what it held: 'S' an item of menu 0, in slot
+// order, 'c' cleared, '=' as it was.
+std::string touched_records(const std::vector<int>& before) {
+    const std::vector<int> after = read_words("menuitem.bin");
+    std::string touched;
+    std::vector<int> sort_orders;
+    for (std::size_t at = 0; at < after.size(); at += 32) {
+        const auto record =
+            std::span(after).subspan(at, std::min<std::size_t>(32, after.size() - at));
+        if (at < before.size() && std::ranges::equal(record, std::span(before).subspan(at, 32))) {
+            touched += '=';
+        } else if (std::ranges::all_of(record, [](int word) { return word == 0; })) {
+            touched += 'c';
+        } else if (record[0] == 1) {
+            touched += 'S';
+            sort_orders.push_back(record[21]);
+        } else {
+            touched += '?';
+        }
+    }
+    std::vector<int> slots(sort_orders.size());
+    std::iota(slots.begin(), slots.end(), 0);
+    EXPECT_EQ(sort_orders, slots);
+    return touched;
+}
+
+// The default menu saved over records of menu 0 (1), of menu 1 (2) and free ones (0) that still
+// hold words. Its slots go into the free records in file order and stop after slot 20, which a
+// record past the end of the file takes only when the free ones before it run short.
+TEST_F(MenuFiles, SavingTouchesOnlyTheRecordsItNeeds) {
+    struct Case {
+        std::string members;
+        int last_record;
+        std::string touched;
+        int last_after;
+        std::vector<std::string> next_load;
+    };
+    const std::vector<Case> cases = {
+        {"101000100",
+         40,
+         "SSSSSSSSScccccccccccc",
+         40,
+         {"menuitem.bin record count sanity check failed 40->20"}},
+        {"101000100",
+         INT16_MAX,
+         "SSSSSSSSScccccccccccc",
+         INT16_MAX,
+         {"menuitem.bin record count sanity check failed 32767->20"}},
+        {"10200000000000000000000120", 25, "SS=SSSSSSScccccccccccc=c==", 25, {}},
+        {"20201", 4, "=S=SSSSSSSS", 10, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.members);
+        std::vector<StoredItem> stored;
+        for (const char member : c.members) stored.push_back({member - '0', 'x'});
+        write_items(stored);
+        const std::vector<int> before = read_words("menuitem.bin");
+        gen[Gen::LastMenuItem] = c.last_record;
+        clear_log();
+
+        MenuDef menu = build_default_menu();
+        save_menu_def(menu, 0);
+        EXPECT_EQ(touched_records(before), c.touched);
+        EXPECT_EQ(read_bytes("menuitem.bin").size(), c.touched.size() * 64);
+        EXPECT_EQ(gen[Gen::LastMenuItem], c.last_after);
+
+        const MenuDef loaded = load_menu_def(0);
+        EXPECT_EQ(std::ranges::count_if(loaded.items, &MenuEntry::exists), 9);
+        EXPECT_TRUE(loaded.items[8].opens(SpecialScreen::Volume));
+        EXPECT_EQ(log_lines(), c.next_load);
+        EXPECT_EQ(read_bytes("menuitem.bin").size(), c.touched.size() * 64);
+    }
 }
 
 }  // namespace

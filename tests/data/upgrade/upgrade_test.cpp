@@ -1,6 +1,7 @@
 #include "data/upgrade/upgrade.h"
 
 #include <filesystem>
+#include <utility>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include "core/io/files.h"
 #include "core/io/paths.h"
 #include "data/records/game_file.h"
+#include "data/records/menu.h"
 #include "data/records/names.h"
 #include "data/records/palettes.h"
 #include "data/records/tile_file.h"
@@ -313,6 +315,26 @@ TEST(Upgrade, OnlyMasterPalettesWithoutUIColorsGetThem) {
     const std::vector<int> words = read_words(playfile("uicolors.bin"));
     ASSERT_EQ(words.size(), 3 * 48);
     EXPECT_THAT((std::array{words[1], words[49], words[97]}), ElementsAre(144, 7, 7));
+}
+
+// However many records of items the general data counts, the default menu fills only the first 21
+// of them, and the next load finds the count wrong.
+TEST(Upgrade, TheDefaultMenuTakesTwentyOneRecords) {
+    for (const auto& [last_record, logged] :
+         {std::pair{40, "menuitem.bin record count sanity check failed 40->20"},
+          {32767, "menuitem.bin record count sanity check failed 32767->20"}}) {
+        Game game;
+        game.gen[Gen::LastMenuItem] = last_record;
+        game.omitted_lumps = {"menuitem.bin"};
+        const Upgraded upgraded(game);
+        EXPECT_THAT(messages(), Contains("Creating default menu file..."));
+        EXPECT_EQ(filesize(playfile("menuitem.bin")), 1344);
+
+        clear_log();
+        EXPECT_TRUE(load_menu_def(0).items[8].opens(SpecialScreen::Volume));
+        EXPECT_THAT(log_lines(), ElementsAre(logged));
+        EXPECT_EQ(filesize(playfile("menuitem.bin")), 1344);
+    }
 }
 
 TEST(Upgrade, TheEditPasswordSurvivesAllThreeForms) {
