@@ -23,7 +23,7 @@ using testing::ElementsAre;
 TEST(Numbers, ClampsRaiseToTheLowBoundThenLowerToTheHighOne) {
     const struct {
         int value, low, high, clamped;
-    } cases[] = {{5, 10, 0, 0},  {-5, 10, 0, 0}, {15, 10, 0, 0}, {0, 10, 0, 0},  {10, 10, 0, 0},
+    } cases[] = {{5, 10, 0, 0},  {-5, 10, 0, 0}, {15, 10, 0, 0},  {0, 10, 0, 0},   {10, 10, 0, 0},
                  {-5, 0, 10, 0}, {5, 0, 10, 5},  {15, 0, 10, 10}, {-3, -1, -2, -2}};
     for (const auto& [value, low, high, clamped] : cases) {
         EXPECT_EQ(clampint(value, low, high), clamped) << value << " " << low << " " << high;
