@@ -13,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Thirteen bytes, of which a single tile is stored.
+// Thirteen bytes, which hold two of its tiles.
 Bytes huge_tile_lump() {
     return bsaveimage(wordstobytes(std::array{4700, 4700, 7}));
 }

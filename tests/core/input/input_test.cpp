@@ -367,6 +367,16 @@ TEST_F(Timing, ADeadlineIsNeverPastNorFarAhead) {
     expect_wait(82);
 }
 
+// At a tick of 10 ms a frame and a half is shorter than the least wait, and has the last word.
+TEST_F(Timing, AShortTickWaitsAFrameAndAHalf) {
+    frame();
+    headless::advance_clock(200);
+    setwait(10);
+    const double start = platform::seconds();
+    dowait();
+    EXPECT_NEAR((platform::seconds() - start) * 1000, 15, 0.5);
+}
+
 TEST_F(Timing, AWaitWithoutADeadlineIsLogged) {
     frame();
     EXPECT_THAT(log_lines(), IsEmpty());
